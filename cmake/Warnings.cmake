@@ -1,0 +1,2 @@
+add_library(treadfire_warnings INTERFACE)
+target_compile_options(treadfire_warnings INTERFACE -Wall -Wextra -Wno-unused-parameter)
