@@ -1,0 +1,1 @@
+namespace app { int app_library_anchor = 0; }

@@ -1,0 +1,1 @@
+namespace game { int game_library_anchor = 0; }
