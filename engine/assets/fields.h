@@ -1,0 +1,234 @@
+#pragma once
+// Settings of a component type, declared once: they give data loading, clear errors for
+// unknown or mistyped fields, and a list for tools.
+//
+//   static void fields(engine::Fields<GunScript>& f) {
+//     f.add("m_damage", &GunScript::m_damage).add("ShootingRate", &GunScript::ShootingRate);
+//   }
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/data_value.h"
+#include "engine/assets/object_ref.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Component;
+class Object;
+
+// Where a setting is being applied, for references and error messages.
+struct FieldContext {
+  Object* root = nullptr;  // the template instance being built; null when only checking
+  std::vector<std::function<void()>>* deferred = nullptr;  // reference resolution after the build
+  std::string error;  // set by a reader that fails
+};
+
+// Names for enum values in data files ("MOVE_WAYPOINTS"); numbers are accepted too.
+template <class E>
+struct EnumNames {
+  static constexpr bool defined = false;
+};
+#define TREADFIRE_ENUM_NAMES(Enum, ...)                                          \
+  template <>                                                                    \
+  struct engine::EnumNames<Enum> {                                              \
+    static constexpr bool defined = true;                                        \
+    static const std::vector<std::pair<std::string_view, Enum>>& names() {       \
+      static const std::vector<std::pair<std::string_view, Enum>> n = {__VA_ARGS__}; \
+      return n;                                                                  \
+    }                                                                            \
+  };
+
+Object* resolve_object_path(Object* root, std::string_view path);
+
+template <class T, class Enable = void>
+struct FieldReader;
+
+template <>
+struct FieldReader<bool> {
+  static constexpr const char* expected = "a boolean";
+  static bool read(const DataValue& v, bool& out, FieldContext&) {
+    if (v.kind == DataValue::Kind::Bool) { out = v.boolean; return true; }
+    if (v.kind == DataValue::Kind::Int && (v.integer == 0 || v.integer == 1)) { out = v.integer != 0; return true; }
+    return false;
+  }
+};
+
+template <class T>
+struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static constexpr const char* expected = "an integer";
+  static bool read(const DataValue& v, T& out, FieldContext&) {
+    if (v.kind == DataValue::Kind::Int) { out = T(v.integer); return true; }
+    if (v.kind == DataValue::Kind::Float && v.real == double(int64_t(v.real))) { out = T(v.real); return true; }
+    return false;
+  }
+};
+
+template <class T>
+struct FieldReader<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static constexpr const char* expected = "a number";
+  static bool read(const DataValue& v, T& out, FieldContext&) {
+    if (!v.is_number()) return false;
+    out = T(v.number());
+    return true;
+  }
+};
+
+template <>
+struct FieldReader<std::string> {
+  static constexpr const char* expected = "a string";
+  static bool read(const DataValue& v, std::string& out, FieldContext&) {
+    if (!v.is_string()) return false;
+    out = v.text;
+    return true;
+  }
+};
+
+template <>
+struct FieldReader<AssetPath> {
+  static constexpr const char* expected = "a resource path string";
+  static bool read(const DataValue& v, AssetPath& out, FieldContext&) {
+    if (v.is_null()) { out.path.clear(); return true; }
+    if (!v.is_string()) return false;
+    out.path = v.text;
+    return true;
+  }
+};
+
+template <>
+struct FieldReader<Vec2> {
+  static constexpr const char* expected = "[x, y]";
+  static bool read(const DataValue& v, Vec2& out, FieldContext&) {
+    if (!v.is_array() || v.items.size() != 2 || !v.items[0].is_number() || !v.items[1].is_number()) return false;
+    out = {float(v.items[0].number()), float(v.items[1].number())};
+    return true;
+  }
+};
+
+template <>
+struct FieldReader<Vec3> {
+  static constexpr const char* expected = "[x, y] or [x, y, z]";
+  static bool read(const DataValue& v, Vec3& out, FieldContext&) {
+    if (!v.is_array() || v.items.size() < 2 || v.items.size() > 3) return false;
+    for (auto& i : v.items)
+      if (!i.is_number()) return false;
+    out = {float(v.items[0].number()), float(v.items[1].number()),
+           v.items.size() == 3 ? float(v.items[2].number()) : 0.0f};
+    return true;
+  }
+};
+
+bool read_color(const DataValue& v, Color& out);
+template <>
+struct FieldReader<Color> {
+  static constexpr const char* expected = "\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a] in 0..1";
+  static bool read(const DataValue& v, Color& out, FieldContext&) { return read_color(v, out); }
+};
+
+template <class E>
+struct FieldReader<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static constexpr const char* expected = "an enumeration name or number";
+  static bool read(const DataValue& v, E& out, FieldContext&) {
+    if (v.kind == DataValue::Kind::Int) { out = E(v.integer); return true; }
+    if constexpr (EnumNames<E>::defined) {
+      if (v.is_string())
+        for (auto& [name, value] : EnumNames<E>::names())
+          if (name == v.text) { out = value; return true; }
+    }
+    return false;
+  }
+};
+
+template <class T>
+struct FieldReader<std::vector<T>> {
+  static constexpr const char* expected = "an array";
+  static bool read(const DataValue& v, std::vector<T>& out, FieldContext& ctx) {
+    if (!v.is_array()) return false;
+    out.clear();
+    out.resize(v.items.size());
+    for (std::size_t i = 0; i < v.items.size(); ++i) {
+      if (!FieldReader<T>::read(v.items[i], out[i], ctx)) {
+        if (ctx.error.empty())
+          ctx.error = "item " + std::to_string(i) + " should be " + FieldReader<T>::expected + ", not " + v.items[i].kind_name();
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+template <>
+struct FieldReader<ObjectRef> {
+  static constexpr const char* expected = "an object path string";
+  static bool read(const DataValue& v, ObjectRef& out, FieldContext& ctx) {
+    if (v.is_null()) { out = {}; return true; }
+    if (!v.is_string()) return false;
+    out.path = v.text;
+    out.target.reset();
+    if (ctx.root && ctx.deferred) {
+      Object* root = ctx.root;
+      ObjectRef* slot = &out;
+      ctx.deferred->push_back([root, slot] {
+        if (Object* o = resolve_object_path(root, slot->path)) slot->target = o->handle();
+      });
+    }
+    return true;
+  }
+};
+
+template <class C>
+struct FieldReader<ComponentRef<C>> {
+  static constexpr const char* expected = "an object path string";
+  static bool read(const DataValue& v, ComponentRef<C>& out, FieldContext& ctx) {
+    if (v.is_null()) { out = {}; return true; }
+    if (!v.is_string()) return false;
+    out.path = v.text;
+    out.target.reset();
+    if (ctx.root && ctx.deferred) {
+      Object* root = ctx.root;
+      ComponentRef<C>* slot = &out;
+      ctx.deferred->push_back([root, slot] {
+        if (Object* o = resolve_object_path(root, slot->path))
+          if (C* c = o->get_component<C>()) slot->target = c->template weak_self<C>();
+      });
+    }
+    return true;
+  }
+};
+
+struct FieldInfo {
+  std::string name;
+  std::string expected;
+  std::function<bool(Component&, const DataValue&, FieldContext&)> apply;
+};
+
+template <class T>
+class Fields {
+ public:
+  explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
+  // A member of T or of one of its bases.
+  template <class F, class B>
+  Fields& add(const char* name, F B::*member) {
+    static_assert(std::is_base_of_v<B, T>);
+    out_.push_back({name, FieldReader<F>::expected, [member](Component& c, const DataValue& v, FieldContext& ctx) {
+                      return FieldReader<F>::read(v, static_cast<T&>(c).*member, ctx);
+                    }});
+    return *this;
+  }
+  // Takes over the settings a base class declares.
+  template <class B>
+  Fields& inherit() {
+    static_assert(std::is_base_of_v<B, T>);
+    Fields<B> base(out_);
+    B::fields(base);
+    return *this;
+  }
+
+ private:
+  std::vector<FieldInfo>& out_;
+};
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/assets/template.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/component_registry.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+namespace {
+
+std::string join(const std::string& place, const std::string& key) { return place.empty() ? key : place + "/" + key; }
+
+// Applies one setting to a component; returns an error text or "".
+std::string apply_setting(Component& c, const ComponentType& type, const std::string& key, const DataValue& value,
+                          FieldContext& ctx) {
+  const FieldInfo* f = type.field(key);
+  if (!f) {
+    std::string known;
+    for (auto& field : type.fields) known += (known.empty() ? "" : ", ") + field.name;
+    return "unknown setting '" + key + "' of " + type.name + (known.empty() ? " (it has none)" : " (known: " + known + ")");
+  }
+  ctx.error.clear();
+  if (!f->apply(c, value, ctx))
+    return "setting '" + key + "' of " + type.name + " should be " +
+           (ctx.error.empty() ? f->expected + std::string(", not ") + value.kind_name() : ctx.error);
+  return "";
+}
+
+bool parse_component(const DataValue& data, ComponentSpec& out, const std::string& file, const std::string& place,
+                     LoadErrors& errors) {
+  out.place = place;
+  if (!data.is_object()) {
+    errors.add(file, place, "a component should be an object with a \"type\"");
+    return false;
+  }
+  const DataValue* type = data.get("type");
+  if (!type || !type->is_string()) {
+    errors.add(file, place, "a component needs \"type\": the component's name");
+    return false;
+  }
+  out.type = ComponentRegistry::global().find(type->text);
+  if (!out.type) {
+    errors.add(file, place, "unknown component '" + type->text + "'");
+    return false;
+  }
+  // Check every setting on a scratch instance now, so errors show at load time.
+  std::unique_ptr<Component> scratch = out.type->create();
+  FieldContext ctx;
+  for (auto& [key, value] : data.members) {
+    if (key == "type") continue;
+    if (key == "enabled") {
+      if (value.kind != DataValue::Kind::Bool) errors.add(file, join(place, key), "\"enabled\" should be a boolean");
+      else out.enabled = value.boolean;
+      continue;
+    }
+    std::string error = apply_setting(*scratch, *out.type, key, value, ctx);
+    if (!error.empty()) {
+      errors.add(file, join(place, key), error);
+      continue;
+    }
+    out.settings.emplace_back(key, value);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string& file, const std::string& place,
+                       Assets& assets, LoadErrors& errors) {
+  out.place = place;
+  if (!data.is_object()) {
+    errors.add(file, place, "an object should be a JSON object, not " + std::string(data.kind_name()));
+    return false;
+  }
+  for (auto& [key, value] : data.members) {
+    std::string at = join(place, key);
+    if (key == "name") {
+      if (!value.is_string()) errors.add(file, at, "\"name\" should be a string");
+      else out.name = value.text, out.has_name = true;
+    } else if (key == "tag") {
+      if (!value.is_string()) errors.add(file, at, "\"tag\" should be a string");
+      else out.tag = value.text, out.has_tag = true;
+    } else if (key == "layer") {
+      int index = value.is_string() ? layer_index(value.text) : value.kind == DataValue::Kind::Int ? int(value.integer) : -1;
+      if (index < 0 || index >= kLayerCount) errors.add(file, at, "unknown layer");
+      else out.layer = index, out.has_layer = true;
+    } else if (key == "active") {
+      if (value.kind != DataValue::Kind::Bool) errors.add(file, at, "\"active\" should be a boolean");
+      else out.active = value.boolean, out.has_active = true;
+    } else if (key == "position") {
+      FieldContext ctx;
+      if (!FieldReader<Vec3>::read(value, out.position, ctx)) errors.add(file, at, "\"position\" should be [x, y] or [x, y, z]");
+      else out.has_position = true;
+    } else if (key == "rotation") {
+      if (!value.is_number()) errors.add(file, at, "\"rotation\" should be a number of degrees");
+      else out.rotation = float(value.number()), out.has_rotation = true;
+    } else if (key == "scale") {
+      FieldContext ctx;
+      if (value.is_number()) out.scale = {float(value.number()), float(value.number())}, out.has_scale = true;
+      else if (!FieldReader<Vec2>::read(value, out.scale, ctx)) errors.add(file, at, "\"scale\" should be a number or [x, y]");
+      else out.has_scale = true;
+    } else if (key == "template") {
+      if (!value.is_string()) {
+        errors.add(file, at, "\"template\" should be a resource path string");
+        continue;
+      }
+      out.base = assets.load_template(value.text, errors);
+      if (!out.base) errors.add(file, at, "template '" + value.text + "' could not be loaded");
+    } else if (key == "components") {
+      if (!value.is_array()) {
+        errors.add(file, at, "\"components\" should be an array");
+        continue;
+      }
+      for (std::size_t i = 0; i < value.items.size(); ++i) {
+        ComponentSpec spec;
+        if (parse_component(value.items[i], spec, file, at + "/" + std::to_string(i), errors))
+          out.components.push_back(std::move(spec));
+      }
+    } else if (key == "children") {
+      if (!value.is_array()) {
+        errors.add(file, at, "\"children\" should be an array");
+        continue;
+      }
+      for (std::size_t i = 0; i < value.items.size(); ++i) {
+        ObjectSpec child;
+        if (parse_object_spec(value.items[i], child, file, at + "/" + std::to_string(i), assets, errors))
+          out.children.push_back(std::move(child));
+      }
+    } else if (key == "overrides") {
+      if (!value.is_object()) {
+        errors.add(file, at, "\"overrides\" should be an object of \"Component.field\": value");
+        continue;
+      }
+      for (auto& [k, v] : value.members) out.overrides.emplace_back(k, v);
+    } else if (key == "comment" || key == "//") {
+      // free text for people editing the file
+    } else {
+      errors.add(file, at, "unknown key '" + key +
+                               "' (expected name, tag, layer, active, position, rotation, scale, template, "
+                               "components, children, overrides)");
+    }
+  }
+  if (!out.has_name && !out.base) out.name = "Object";
+  return true;
+}
+
+// Builds a tree with hooks held back, then wires references and activates it.
+class TemplateInstantiator {
+ public:
+  explicit TemplateInstantiator(Scene& scene) : scene_(scene) {}
+
+  Object* build(const ObjectSpec& spec, Object* parent, bool is_template_root, const std::string& file) {
+    Object* o = nullptr;
+    Object* saved_root = current_root_;
+    if (spec.base) {
+      o = build(spec.base->root, parent, true, spec.base->file);
+      current_root_ = saved_root ? saved_root : o;
+    } else {
+      auto made = std::make_unique<Object>(scene_, spec.name);
+      o = made.get();
+      o->ready_ = false;
+      all_.push_back(o);
+      if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(std::move(made));
+      } else {
+        scene_.adopt_root(std::move(made));
+      }
+      if (is_template_root || !current_root_) current_root_ = o;
+    }
+    if (spec.has_name) o->name_ = spec.name;
+    if (spec.has_tag) o->tag_ = spec.tag;
+    if (spec.has_layer) o->layer_ = spec.layer;
+    if (spec.has_active) o->active_self_ = spec.active;
+    if (spec.has_position) o->local_position_ = spec.position;
+    if (spec.has_rotation) o->local_rotation_ = spec.rotation;
+    if (spec.has_scale) o->local_scale_ = spec.scale;
+
+    FieldContext ctx;
+    ctx.root = current_root_;
+    ctx.deferred = &deferred_;
+    for (auto& cs : spec.components) {
+      std::unique_ptr<Component> c = cs.type->create();
+      Component* raw = c.get();
+      raw->set_enabled(cs.enabled);
+      o->attach(std::move(c));
+      for (auto& [key, value] : cs.settings) {
+        ctx.error.clear();
+        if (const FieldInfo* f = cs.type->field(key)) f->apply(*raw, value, ctx);
+      }
+    }
+    for (auto& child : spec.children) build(child, o, false, file);
+    for (auto& [key, value] : spec.overrides) {
+      std::string error;
+      if (!apply_override(*o, key, value, error)) log_once(file + ":" + spec.place + ":" + key, file + ": " + spec.place + ": " + error);
+    }
+    current_root_ = saved_root;
+    return o;
+  }
+
+  void finish(Object* root, bool force_inactive, bool set_transform, Vec3 position, float rotation) {
+    if (set_transform) {
+      root->set_position(position);
+      root->set_rotation(rotation);
+    }
+    for (auto& d : deferred_) d();
+    deferred_.clear();
+    if (force_inactive) root->active_self_ = false;
+    for (Object* o : all_) o->ready_ = true;
+    root->refresh_activation();
+  }
+
+ private:
+  Scene& scene_;
+  Object* current_root_ = nullptr;
+  std::vector<Object*> all_;
+  std::vector<std::function<void()>> deferred_;
+};
+
+namespace {
+Object* build_and_finish(const ObjectSpec& spec, const std::string& file, Scene& scene, const InstantiateOptions& options) {
+  TemplateInstantiator builder(scene);
+  Object* root = builder.build(spec, options.parent, true, file);
+  builder.finish(root, options.force_inactive, options.set_transform, options.position, options.rotation);
+  return root;
+}
+
+}  // namespace
+
+Object* instantiate(const ObjectSpec& spec, Scene& scene, const InstantiateOptions& options) {
+  return build_and_finish(spec, "scene", scene, options);
+}
+
+Object* instantiate(const Template& t, Scene& scene, const InstantiateOptions& options) {
+  return build_and_finish(t.root, t.file, scene, options);
+}
+
+bool apply_override(Object& root, const std::string& key, const DataValue& value, std::string& error) {
+  Object* target = &root;
+  std::string rest = key;
+  if (auto colon = key.find(':'); colon != std::string::npos) {
+    target = root.find(key.substr(0, colon));
+    rest = key.substr(colon + 1);
+    if (!target) {
+      error = "override '" + key + "': no child '" + key.substr(0, colon) + "'";
+      return false;
+    }
+  }
+  auto dot = rest.find('.');
+  if (dot == std::string::npos) {
+    error = "override '" + key + "' should read Component.field";
+    return false;
+  }
+  std::string type_name = rest.substr(0, dot), field = rest.substr(dot + 1);
+  const ComponentType* type = ComponentRegistry::global().find(type_name);
+  if (!type) {
+    error = "override '" + key + "': unknown component '" + type_name + "'";
+    return false;
+  }
+  for (std::size_t i = 0; i < target->component_count(); ++i) {
+    Component* c = target->component(i);
+    if (c->type_name() != type_name) continue;
+    FieldContext ctx;
+    error = apply_setting(*c, *type, field, value, ctx);
+    return error.empty();
+  }
+  error = "override '" + key + "': object '" + target->name() + "' has no " + type_name;
+  return false;
+}
+
+}  // namespace engine

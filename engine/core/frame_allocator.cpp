@@ -1,0 +1,44 @@
+#include "engine/core/frame_allocator.h"
+
+#include <new>
+
+namespace engine::frame_allocator {
+namespace {
+constexpr std::size_t kGranule = 64;
+constexpr std::size_t kClasses = 32;  // up to 2 KiB pooled; larger frames go to the heap
+struct FreeNode {
+  FreeNode* next;
+};
+FreeNode* free_lists[kClasses] = {};
+std::size_t requests = 0;
+
+std::size_t size_class(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+}  // namespace
+
+void* allocate(std::size_t size) {
+  std::size_t c = size_class(size);
+  if (c < kClasses && free_lists[c]) {
+    FreeNode* node = free_lists[c];
+    free_lists[c] = node->next;
+    return node;
+  }
+  ++requests;
+  if (c < kClasses) return ::operator new((c + 1) * kGranule);
+  return ::operator new(size);
+}
+
+void deallocate(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  std::size_t c = size_class(size);
+  if (c < kClasses) {
+    auto* node = static_cast<FreeNode*>(p);
+    node->next = free_lists[c];
+    free_lists[c] = node;
+    return;
+  }
+  ::operator delete(p);
+}
+
+std::size_t heap_requests() { return requests; }
+
+}  // namespace engine::frame_allocator

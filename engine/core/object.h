@@ -1,0 +1,170 @@
+#pragma once
+// An object of a scene: name, tag, layer, active flag, 2D transform, components, children.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/weak.h"
+
+namespace engine {
+
+class Scene;
+class Runtime;
+struct PoolBucket;
+
+class Object;
+void destroy(Object* object);
+
+class Object {
+ public:
+  Object(Scene& scene, std::string name);
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  // Identity.
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+
+  // Activity: deactivating an object disables its components and ends their routines,
+  // through all its children.
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool active);
+
+  // Hierarchy. Children are owned by their parent; roots by their scene.
+  Object* parent() const { return parent_; }
+  void set_parent(Object* parent, bool keep_world_position = true);
+  std::size_t child_count() const { return children_.size(); }
+  Object* child(std::size_t i) const { return children_[i].get(); }
+  // Finds a descendant by a path of names separated by '/' ("turret/gun").
+  Object* find(std::string_view path) const;
+  bool is_child_of(const Object* ancestor) const;
+  int sibling_index() const;
+
+  // Transform: position (z orders drawing), rotation about z in degrees counter-clockwise,
+  // scale. The hull's forward axis is its local up.
+  Vec3 local_position() const { return local_position_; }
+  void set_local_position(Vec3 p);
+  float local_rotation() const { return local_rotation_; }
+  void set_local_rotation(float degrees);
+  Vec2 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec2 s);
+  Vec3 position() const;
+  void set_position(Vec3 world);
+  void set_position(Vec2 world) { set_position(Vec3(world, position().z)); }
+  float rotation() const;
+  void set_rotation(float world_degrees);
+  Vec2 lossy_scale() const;
+  Vec2 up() const { return rotate({0, 1}, rotation()); }
+  Vec2 right() const { return rotate({1, 0}, rotation()); }
+  Vec2 transform_point(Vec2 local) const;
+  Vec2 inverse_transform_point(Vec2 world) const;
+  Vec2 transform_direction(Vec2 local) const { return rotate(local, rotation()); }
+  // Bumped on every change of this object's own transform (not its parents').
+  uint32_t transform_version() const { return transform_version_; }
+
+  // Components.
+  template <class T, class... Args>
+  T* add_component(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->hooks_ = Component::hook_mask<T>();
+    return static_cast<T*>(attach(std::move(c)));
+  }
+  Component* attach(std::unique_ptr<Component> component);
+  std::size_t component_count() const { return components_.size(); }
+  Component* component(std::size_t i) const { return components_[i].get(); }
+
+  template <class T>
+  T* get_component() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) return t;
+    return nullptr;
+  }
+  template <class T>
+  void get_components(std::vector<T*>& out) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) out.push_back(t);
+  }
+  // This object first, then its descendants depth first.
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const {
+    if (!include_inactive && !active_in_hierarchy_) return nullptr;
+    if (T* t = get_component<T>()) return t;
+    for (auto& child : children_)
+      if (T* t = child->get_component_in_children<T>(include_inactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const {
+    if (!include_inactive && !active_in_hierarchy_) return;
+    get_components<T>(out);
+    for (auto& child : children_) child->get_components_in_children<T>(out, include_inactive);
+  }
+  // This object first, then its ancestors.
+  template <class T>
+  T* get_component_in_parent() const {
+    for (const Object* o = this; o; o = o->parent_)
+      if (T* t = o->get_component<T>()) return t;
+    return nullptr;
+  }
+
+  Scene& scene() const { return *scene_; }
+  Runtime& runtime() const;
+  Weak<Object> handle() const { return Weak<Object>(life_, const_cast<Object*>(this)); }
+  bool destroy_pending() const { return destroy_pending_; }
+
+  // Set by the pool for objects it manages.
+  PoolBucket* pool_bucket() const { return pool_bucket_; }
+  bool in_pool() const { return in_pool_; }
+
+ private:
+  friend class Runtime;
+  friend class Scene;
+  friend class ObjectPool;
+  friend class Component;
+  friend class TemplateInstantiator;
+  friend void destroy(Object*);
+
+  void refresh_activation();
+  void refresh_components();
+  void mark_destroy_pending();
+  void set_dying();
+  void set_scene_recursive(Scene& scene);
+  std::unique_ptr<Object> detach_from_parent();
+  void on_parent_changed();
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;
+  bool ready_ = true;  // false while a template is being built: no callbacks yet
+  bool destroy_pending_ = false;
+  bool dying_ = false;  // being destroyed now: forced inactive
+  bool in_pool_ = false;
+  PoolBucket* pool_bucket_ = nullptr;
+  Object* parent_ = nullptr;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 local_position_;
+  float local_rotation_ = 0;
+  Vec2 local_scale_{1, 1};
+  uint32_t transform_version_ = 0;
+  LifeTokenPtr life_ = std::make_shared<LifeToken>(LifeToken{this});
+};
+
+// Deferred destruction: the object (or component) ends at the end of the frame.
+void destroy(Object* object);
+void destroy(Component* component);
+
+}  // namespace engine

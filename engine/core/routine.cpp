@@ -1,0 +1,194 @@
+#include "engine/core/routine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/frame_allocator.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+void* Routine::promise_type::operator new(std::size_t size) { return frame_allocator::allocate(size); }
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+  frame_allocator::deallocate(p, size);
+}
+
+void Routine::promise_type::unhandled_exception() {
+  std::string what = "unknown exception";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::string owner = record && record->owner ? std::string(record->owner->type_name()) : "?";
+  log("routine of " + owner + " stopped by an exception: " + what);
+  if (record) record->stop_requested = true;
+}
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+  if (auto parent = h.promise().continuation) return parent;
+  return std::noop_coroutine();
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (handle_) handle_.destroy();
+    handle_ = o.handle_;
+    o.handle_ = {};
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+  handle_.promise().record = parent.promise().record;
+  handle_.promise().continuation = parent;
+  return handle_;
+}
+
+void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
+  RoutineRecord* r = h.promise().record;
+  if (!r || !r->scheduler) return;  // a routine never started: stays suspended until destroyed
+  r->scheduler->register_wait(h, kind, duration_us);
+}
+
+namespace {
+int64_t to_us(double seconds) { return seconds > 0 ? int64_t(seconds * 1e6 + 0.5) : 0; }
+}  // namespace
+
+WaitAwaiter wait_seconds(double seconds) { return {WaitKind::GameTime, to_us(seconds)}; }
+WaitAwaiter wait_real_seconds(double seconds) { return {WaitKind::RealTime, to_us(seconds)}; }
+WaitAwaiter next_frame() { return {WaitKind::Frame, 0}; }
+WaitAwaiter next_fixed_step() { return {WaitKind::FixedStep, 0}; }
+
+// ---- scheduler
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& r : records_)
+    if (r.in_use && r.root) r.root.destroy();
+}
+
+RoutineId RoutineScheduler::start(Component& owner, Routine routine) {
+  if (!routine.valid()) return {};
+  RoutineRecord* r;
+  if (!free_.empty()) {
+    r = free_.back();
+    free_.pop_back();
+  } else {
+    r = &records_.emplace_back();
+  }
+  r->owner = &owner;
+  r->scheduler = this;
+  r->root = r->leaf = routine.release();
+  r->root.promise().record = r;
+  r->in_use = true;
+  r->running = false;
+  r->stop_requested = false;
+  r->ticket = 0;
+  r->prev = nullptr;
+  r->next = owner.routines_;
+  if (owner.routines_) owner.routines_->prev = r;
+  owner.routines_ = r;
+  ++active_;
+  RoutineId id{r, r->serial};
+  resume(*r);  // runs at once up to its first wait
+  return id;
+}
+
+void RoutineScheduler::register_wait(Routine::Handle leaf, WaitKind kind, int64_t duration_us) {
+  RoutineRecord* r = leaf.promise().record;
+  r->leaf = leaf;
+  if (r->stop_requested) return;  // stopped while running: ends at this wait
+  Entry e{r, next_ticket_++, 0, time_.frame_count(), kind};
+  r->ticket = e.ticket;
+  switch (kind) {
+    case WaitKind::GameTime: e.wake_us = time_.game_us() + duration_us; break;
+    case WaitKind::RealTime: e.wake_us = time_.real_us() + duration_us; break;
+    default: break;
+  }
+  (kind == WaitKind::FixedStep ? fixed_queue_ : frame_queue_).push_back(e);
+}
+
+void RoutineScheduler::resume(RoutineRecord& r) {
+  r.ticket = 0;
+  r.running = true;
+  r.leaf.resume();
+  r.running = false;
+  if (r.stop_requested || r.root.done()) release(r);
+}
+
+void RoutineScheduler::release(RoutineRecord& r) {
+  if (!r.in_use) return;
+  Component* owner = r.owner;
+  if (r.prev) r.prev->next = r.next;
+  else if (owner && owner->routines_ == &r) owner->routines_ = r.next;
+  if (r.next) r.next->prev = r.prev;
+  Routine::Handle root = r.root;
+  r = RoutineRecord{nullptr, {}, {}, nullptr, nullptr, this, 0, r.serial + 1, false, false, false};
+  free_.push_back(&r);
+  --active_;
+  if (root) root.destroy();  // also destroys any sub-routine it was awaiting
+}
+
+void RoutineScheduler::stop(RoutineId id) {
+  if (!running(id)) return;
+  RoutineRecord& r = *id.record;
+  if (r.running) {
+    r.stop_requested = true;  // finishes its current step, ends at its next wait
+    return;
+  }
+  release(r);
+}
+
+void RoutineScheduler::stop_all(Component& owner) {
+  RoutineRecord* r = owner.routines_;
+  while (r) {
+    RoutineRecord* next = r->next;
+    if (r->running) r->stop_requested = true;
+    else release(*r);
+    r = next;
+  }
+}
+
+bool RoutineScheduler::running(const RoutineId& id) const {
+  return id.record && id.record->in_use && id.record->serial == id.serial && !id.record->stop_requested;
+}
+
+bool RoutineScheduler::due(const Entry& e) const {
+  if (e.frame >= time_.frame_count() && e.kind != WaitKind::FixedStep) return false;  // not in the frame it began
+  switch (e.kind) {
+    case WaitKind::GameTime: return time_.game_us() >= e.wake_us;
+    case WaitKind::RealTime: return time_.real_us() >= e.wake_us;
+    default: return true;
+  }
+}
+
+void RoutineScheduler::drain(std::vector<Entry>& queue, bool fixed) {
+  scratch_.clear();
+  due_.clear();
+  for (const Entry& e : queue) {
+    if (e.record->ticket != e.ticket) continue;  // stopped or superseded
+    (due(e) ? due_ : scratch_).push_back(e);
+  }
+  queue.swap(scratch_);
+  // Resume in the order the waits began; new waits go to the (now swapped) queue.
+  for (std::size_t i = 0; i < due_.size(); ++i) {
+    Entry e = due_[i];
+    if (e.record->ticket == e.ticket) resume(*e.record);
+  }
+  due_.clear();
+  (void)fixed;
+}
+
+void RoutineScheduler::resume_frame_waits() { drain(frame_queue_, false); }
+void RoutineScheduler::resume_fixed_waits() { drain(fixed_queue_, true); }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Keeps waiting routines and resumes them when their wait is over. Records are reused, so
+// resuming and restarting routines in battle does not touch the heap.
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class Component;
+class Time;
+
+struct RoutineRecord {
+  Component* owner = nullptr;
+  Routine::Handle root{};
+  Routine::Handle leaf{};  // the frame suspended at a wait
+  RoutineRecord* prev = nullptr;  // the owner's list
+  RoutineRecord* next = nullptr;
+  class RoutineScheduler* scheduler = nullptr;
+  uint64_t ticket = 0;    // matches the queue entry of the current wait; 0 = none
+  uint32_t serial = 1;    // bumped on release so stale ids read as ended
+  bool in_use = false;
+  bool running = false;
+  bool stop_requested = false;
+};
+
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(Time& time) : time_(time) {}
+  ~RoutineScheduler();
+
+  RoutineId start(Component& owner, Routine routine);
+  void stop(RoutineId id);
+  void stop_all(Component& owner);
+  bool running(const RoutineId& id) const;
+
+  // After the frame updates: routines waiting for a frame, for game time or real time.
+  void resume_frame_waits();
+  // After each physics step.
+  void resume_fixed_waits();
+
+  std::size_t active_count() const { return active_; }
+
+  void register_wait(Routine::Handle leaf, WaitKind kind, int64_t duration_us);
+
+ private:
+  struct Entry {
+    RoutineRecord* record;
+    uint64_t ticket;
+    int64_t wake_us;
+    int64_t frame;
+    WaitKind kind;
+  };
+  void resume(RoutineRecord& r);
+  void release(RoutineRecord& r);
+  bool due(const Entry& e) const;
+  void drain(std::vector<Entry>& queue, bool fixed);
+
+  Time& time_;
+  std::deque<RoutineRecord> records_;
+  std::vector<RoutineRecord*> free_;
+  std::vector<Entry> frame_queue_, fixed_queue_, scratch_, due_;
+  uint64_t next_ticket_ = 1;
+  std::size_t active_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+// The component runtime: scenes, the frame loop, time, routines, and the services every
+// component may use (messenger, pool, random, input).
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Component;
+class Object;
+class Scene;
+class RoutineScheduler;
+class Messenger;
+class ObjectPool;
+class VirtualInput;
+class Assets;
+
+// A system stepped with the physics clock (the physics world, for one).
+class FixedStepSystem {
+ public:
+  virtual ~FixedStepSystem() = default;
+  virtual void fixed_step(float dt) = 0;
+};
+
+// Builds a scene by name; returns false when it knows no such scene.
+using SceneBuilder = std::function<bool(Runtime&, Scene&)>;
+using SceneResolver = std::function<SceneBuilder(std::string_view name)>;
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime most recently created and still alive (static helpers of the game use it).
+  static Runtime& current();
+  static bool has_current();
+
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  Messenger& messenger() { return *messenger_; }
+  ObjectPool& pool() { return *pool_; }
+  VirtualInput& input() { return *input_; }
+  RoutineScheduler& routines() { return *routines_; }
+  Assets& assets() { return *assets_; }
+
+  // Scenes. The persistent scene holds the single instances and survives scene loads.
+  Scene& scene() { return *scene_; }
+  Scene& persistent_scene() { return *persistent_; }
+  // Replaces the active scene now: all destroy handlers of the old one run first.
+  bool load_scene_now(std::string_view name);
+  // Requests a scene change at the end of this frame.
+  void load_scene(std::string_view name);
+  bool scene_load_pending() const { return !pending_scene_.empty(); }
+  void set_scene_resolver(SceneResolver resolver) { scene_resolver_ = std::move(resolver); }
+  // Called when a requested scene is unknown; gets the name, may request another.
+  void set_missing_scene_handler(std::function<void(std::string_view)> h) { missing_scene_ = std::move(h); }
+  // Called after a scene was built (before its first frame).
+  void set_scene_loaded_handler(std::function<void(Scene&)> h) { scene_loaded_ = std::move(h); }
+
+  // Runs one frame that lasted real_delta_us of real time.
+  void tick(int64_t real_delta_us);
+  // Runs n frames of 1/60 s each (headless runs and tests).
+  void run_frames(int n);
+  void add_fixed_step_system(FixedStepSystem* system);
+  void remove_fixed_step_system(FixedStepSystem* system);
+  int max_fixed_steps_per_frame = 8;
+
+  // A component instance kept across scene loads, created on first access.
+  template <class T>
+  T& single_instance() {
+    if (Component* c = find_single_instance(typeid(T))) return *static_cast<T*>(c);
+    Object* o = create_single_instance_object(T::kTypeName);
+    auto made = std::make_unique<T>();
+    made->hooks_ = Component::template hook_mask<T>();
+    T* t = made.get();
+    register_single_instance(typeid(T), t);  // before its hooks run, so they may look it up
+    o->attach(std::move(made));
+    return *t;
+  }
+  template <class T>
+  bool has_single_instance() {
+    return find_single_instance(typeid(T)) != nullptr;
+  }
+
+  // Destroys everything pending now (normally done at the end of each frame).
+  void flush_destroyed();
+  std::size_t live_object_count() const { return live_objects_; }
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class Scene;
+  friend void destroy(Object*);
+  friend void destroy(Component*);
+
+  // Calls a hook; an exception is logged once per component type and hook, never passed on.
+  template <class F>
+  void invoke(Component& c, const char* hook, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      report_hook_exception(c, hook, e.what());
+    } catch (...) {
+      report_hook_exception(c, hook, "unknown exception");
+    }
+  }
+  void report_hook_exception(Component& c, const char* hook, const char* what);
+  void run_destroy_handlers(Object& o);
+  void destroy_object_now(Object& o);
+  void destroy_component_now(Component& c);
+  void on_component_live(Component& c);
+  void on_component_dead(Component& c);
+  void run_pending_starts();
+  void run_list(int which);
+  void compact_lists();
+  void fixed_step();
+  void unload_active_scene();
+  Component* find_single_instance(std::type_index type);
+  Object* create_single_instance_object(std::string_view name);
+  void register_single_instance(std::type_index type, Component* c);
+
+  Time time_;
+  Random random_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<Messenger> messenger_;
+  std::unique_ptr<ObjectPool> pool_;
+  std::unique_ptr<VirtualInput> input_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<Component*> lists_[3];  // update, fixed update, late update
+  bool lists_dirty_[3] = {false, false, false};
+  std::vector<Component*> pending_starts_;
+  std::vector<Component*> pending_starts_scratch_;
+  std::vector<Weak<Object>> destroy_queue_;
+  std::vector<Weak<Component>> component_destroy_queue_;
+  std::vector<Weak<Object>> destroy_scratch_;
+  std::vector<Weak<Component>> component_destroy_scratch_;
+  std::vector<Object*> scratch_objects_;  // activation snapshots (a stack shared by nested walks)
+  std::vector<FixedStepSystem*> fixed_systems_;
+  std::unordered_map<std::type_index, Weak<Component>> singletons_;
+  std::string pending_scene_;
+  SceneResolver scene_resolver_;
+  std::function<void(std::string_view)> missing_scene_;
+  std::function<void(Scene&)> scene_loaded_;
+  std::size_t live_objects_ = 0;
+  int64_t headless_frames_ = 0;
+  Runtime* previous_current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Virtual axes and buttons by name, fed by any source (keyboard, touch sticks, game
+// controllers, a played-back input file). Buttons report the frame they go down and the
+// frame they are let go.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class VirtualInput {
+ public:
+  // Called by the runtime at the start of each frame: edges of the last frame are cleared
+  // and values set since then take effect.
+  void begin_frame(int64_t frame);
+
+  // Sources set values; several sources may drive one name (the largest magnitude wins).
+  void set_axis(std::string_view name, float value, int source = 0);
+  void set_button(std::string_view name, bool down, int source = 0);
+  // Forgets a name entirely (an on-screen button that is removed). Unknown names do nothing.
+  void remove(std::string_view name);
+
+  float get_axis(std::string_view name) const;
+  bool get_button(std::string_view name) const;
+  bool get_button_down(std::string_view name) const;
+  bool get_button_up(std::string_view name) const;
+  bool exists(std::string_view name) const;
+
+  // The pointer (mouse or first finger) in screen pixels, and whether it is pressed.
+  Vec2 pointer_position() const { return pointer_; }
+  bool pointer_down() const { return pointer_down_; }
+  bool pointer_pressed_this_frame() const { return pointer_pressed_frame_ == frame_; }
+  void set_pointer(Vec2 screen_position, bool down);
+
+  // Everything set, for recording (name -> value, buttons as 0/1).
+  void snapshot(std::vector<std::pair<std::string, float>>& out) const;
+  void clear();
+
+ private:
+  struct Channel {
+    float sources[4] = {0, 0, 0, 0};
+    float value = 0;
+    bool is_button = false;
+    bool held = false;
+    int64_t down_frame = -1;
+    int64_t up_frame = -1;
+  };
+  Channel* channel(std::string_view name, bool create);
+  const Channel* channel(std::string_view name) const;
+  void refresh(Channel& c);
+
+  std::map<std::string, Channel, std::less<>> channels_;
+  int64_t frame_ = 0;
+  Vec2 pointer_;
+  bool pointer_down_ = false;
+  bool pointer_pending_ = false;
+  int64_t pointer_pressed_frame_ = -1;
+};
+
+}  // namespace engine

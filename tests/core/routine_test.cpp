@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_allocator.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace {
+
+struct Runner : engine::Component {
+  TREADFIRE_COMPONENT(Runner)
+ public:
+  std::vector<std::string> log;
+  double last_resume = -1;
+
+  engine::Routine game_wait(double s) {
+    log.push_back("begin");
+    co_await engine::wait_seconds(s);
+    last_resume = time().time();
+    log.push_back("after");
+  }
+  engine::Routine real_wait(double s) {
+    co_await engine::wait_real_seconds(s);
+    log.push_back("real");
+  }
+  engine::Routine forever() {
+    for (;;) {
+      log.push_back("tick");
+      co_await engine::next_frame();
+    }
+  }
+  engine::Routine stops_itself() {
+    log.push_back("a");
+    object().set_active(false);
+    log.push_back("b");  // finishes its current step
+    co_await engine::next_frame();
+    log.push_back("never");
+  }
+  engine::Routine child() {
+    co_await engine::wait_seconds(0.1);
+    log.push_back("child");
+  }
+  engine::Routine parent() {
+    log.push_back("parent-begin");
+    co_await child();
+    log.push_back("parent-end");
+  }
+  engine::Routine fixed() {
+    co_await engine::next_fixed_step();
+    log.push_back("fixed");
+  }
+};
+
+struct RoutineTest : ::testing::Test {
+  engine::Runtime rt;
+  Runner* r = rt.scene().create_object("runner")->add_component<Runner>();
+};
+
+TEST_F(RoutineTest, GameTimeWaitResumesOnTheFirstFrameAtOrPastItsTime) {
+  r->start_routine(r->game_wait(1.0));
+  EXPECT_EQ(r->log, (std::vector<std::string>{"begin"})) << "runs at once up to its first wait";
+  rt.run_frames(59);
+  EXPECT_EQ(r->log.size(), 1u);
+  rt.run_frames(1);  // frame 60 ends at exactly 1 s
+  EXPECT_EQ(r->log.back(), "after");
+  EXPECT_DOUBLE_EQ(r->last_resume, 1.0);
+}
+
+TEST_F(RoutineTest, TimeScaleZeroFreezesGameWaitsButNotRealWaits) {
+  r->start_routine(r->game_wait(0.5));
+  r->start_routine(r->real_wait(0.5));
+  rt.time().set_time_scale(0);
+  rt.run_frames(120);
+  EXPECT_EQ(r->log, (std::vector<std::string>{"begin", "real"}));
+  rt.time().set_time_scale(1);
+  rt.run_frames(31);
+  EXPECT_EQ(r->log.back(), "after");
+}
+
+TEST_F(RoutineTest, ZeroOrNegativeWaitStillWaitsOneFrame) {
+  for (double s : {0.0, -1.0}) {
+    r->log.clear();
+    r->start_routine(r->game_wait(s));
+    EXPECT_EQ(r->log.size(), 1u);
+    rt.run_frames(1);
+    EXPECT_EQ(r->log.back(), "after") << s;
+  }
+}
+
+TEST_F(RoutineTest, DeactivationEndsRoutinesAndStopTakesEffectAtTheNextWait) {
+  r->start_routine(r->forever());
+  rt.run_frames(2);
+  EXPECT_EQ(r->log.size(), 3u);
+  r->object().set_active(false);
+  rt.run_frames(3);
+  EXPECT_EQ(r->log.size(), 3u);
+  EXPECT_EQ(rt.routines().active_count(), 0u);
+
+  r->object().set_active(true);
+  r->log.clear();
+  r->start_routine(r->stops_itself());
+  EXPECT_EQ(r->log, (std::vector<std::string>{"a", "b"}));
+  r->object().set_active(true);
+  rt.run_frames(2);
+  EXPECT_EQ(r->log.size(), 2u);
+  EXPECT_EQ(rt.routines().active_count(), 0u);
+}
+
+TEST_F(RoutineTest, StopOneLeavesOthersAndStaleIdsAreHarmless) {
+  engine::RoutineId a = r->start_routine(r->forever());
+  engine::RoutineId b = r->start_routine(r->game_wait(0.05));
+  EXPECT_TRUE(r->routine_running(a));
+  engine::RoutineId stale = a;
+  r->stop_routine(a);
+  EXPECT_FALSE(r->routine_running(stale));
+  rt.run_frames(5);
+  EXPECT_EQ(r->log.back(), "after");
+  EXPECT_FALSE(r->routine_running(b)) << "finished";
+  r->stop_routine(stale);  // stopping an ended routine does nothing
+  r->stop_all_routines();
+}
+
+TEST_F(RoutineTest, AwaitingARoutineRunsItToTheEnd) {
+  r->start_routine(r->parent());
+  rt.run_frames(7);
+  EXPECT_EQ(r->log, (std::vector<std::string>{"parent-begin", "child", "parent-end"}));
+  r->log.clear();
+  engine::RoutineId id = r->start_routine(r->parent());
+  r->stop_routine(id);  // stops the child with it
+  rt.run_frames(10);
+  EXPECT_EQ(r->log, (std::vector<std::string>{"parent-begin"}));
+}
+
+TEST_F(RoutineTest, FixedStepWaitResumesAfterAPhysicsStep) {
+  r->start_routine(r->fixed());
+  rt.tick(10000);
+  EXPECT_TRUE(r->log.empty());
+  rt.tick(10000);
+  EXPECT_EQ(r->log, (std::vector<std::string>{"fixed"}));
+}
+
+TEST_F(RoutineTest, RestartingRoutinesReusesFrameMemory) {
+  for (int i = 0; i < 3; ++i) {
+    r->start_routine(r->game_wait(0.01));
+    rt.run_frames(2);
+  }
+  std::size_t before = engine::frame_allocator::heap_requests();
+  for (int i = 0; i < 50; ++i) {
+    r->start_routine(r->game_wait(0.01));
+    rt.run_frames(2);
+  }
+  EXPECT_EQ(engine::frame_allocator::heap_requests(), before);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectDoesNothing) {
+  r->object().set_active(false);
+  engine::RoutineId id = r->start_routine(r->forever());
+  EXPECT_FALSE(id);
+  EXPECT_TRUE(r->log.empty());
+}
+
+}  // namespace
