@@ -1,4 +1,8 @@
-// Keeps the platform library non-empty while a backend has no sources of its own.
-namespace engine::platform {
-int platform_library_anchor = 0;
+// Used until the SDL backend provides make_platform: every run is headless.
+#include "engine/platform/platform.h"
+
+namespace engine {
+__attribute__((weak)) std::unique_ptr<Platform> make_platform(const PlatformOptions&) {
+  return make_headless_platform();
 }
+}  // namespace engine

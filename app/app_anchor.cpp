@@ -1,1 +1,0 @@
-namespace app { int app_library_anchor = 0; }

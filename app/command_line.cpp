@@ -1,0 +1,140 @@
+#include "app/command_line.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool parse_int(const std::string& s, int64_t min, int64_t max, int64_t& out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+  out = v;
+  return true;
+}
+
+bool parse_real(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < 0) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+std::string usage_text() {
+  return R"(Usage: treadfire [options]
+
+  --scene NAME        start in scene NAME instead of the launch scene (e.g. level_1)
+  --headless          no window and no audio device; fixed 1/60 s frames as fast as possible
+  --frames N          stop after N frames
+  --seconds S         stop after S seconds of game time
+  --seed N            seed the random source
+  --save-dir DIR      keep the saved progress in DIR instead of the user's data folder
+  --input FILE        play virtual input from FILE: lines "TIME NAME VALUE" (game seconds,
+                      an axis or button name, its value; a button is held while its value is 1)
+  --record FILE       write the virtual input of this run to FILE in that same format
+  --set KEY=VALUE     write a key of the saved progress before the run (an int when VALUE
+                      is a whole number, else a string); may be repeated
+  --screenshot FILE   write the last frame as PNG when the run ends
+  --lang en|ru        interface language instead of the device's
+  --size WxH          window size (default 1280x720)
+  --fullscreen        start in fullscreen
+  --check-levels [FILE...]
+                      check level maps (all shipped maps when none is given) and exit:
+                      0 when all are good, 1 otherwise
+  --help              this text
+
+A headless run prints one line of JSON at exit: scene, frames, time, players (name, x, y,
+health, armor), score, money, kills, enemies, buildings, events (broadcasts per event name)
+and spawned (pool spawns per template path).
+)";
+}
+
+ParseResult parse_command_line(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto need = [&](std::size_t& i, const std::string& flag, std::string& value) {
+    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+      r.error = flag + " needs a value";
+      return false;
+    }
+    value = args[++i];
+    return true;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--scene") {
+      if (!need(i, a, v)) return r;
+      o.scene = v;
+    } else if (a == "--frames") {
+      int64_t n;
+      if (!need(i, a, v)) return r;
+      if (!parse_int(v, 0, INT64_MAX, n)) { r.error = "--frames needs a whole number >= 0, not '" + v + "'"; return r; }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      if (!need(i, a, v)) return r;
+      if (!parse_real(v, o.seconds)) { r.error = "--seconds needs a number of seconds >= 0, not '" + v + "'"; return r; }
+    } else if (a == "--seed") {
+      int64_t n;
+      if (!need(i, a, v)) return r;
+      if (!parse_int(v, 0, INT64_MAX, n)) { r.error = "--seed needs a whole number >= 0, not '" + v + "'"; return r; }
+      o.seed = uint64_t(n);
+    } else if (a == "--save-dir") {
+      if (!need(i, a, v)) return r;
+      o.save_dir = v;
+    } else if (a == "--input") {
+      if (!need(i, a, v)) return r;
+      o.input_file = v;
+    } else if (a == "--record") {
+      if (!need(i, a, v)) return r;
+      o.record_file = v;
+    } else if (a == "--screenshot") {
+      if (!need(i, a, v)) return r;
+      o.screenshot = v;
+    } else if (a == "--lang") {
+      if (!need(i, a, v)) return r;
+      if (v != "en" && v != "ru") { r.error = "--lang takes en or ru, not '" + v + "'"; return r; }
+      o.lang = v;
+    } else if (a == "--size") {
+      if (!need(i, a, v)) return r;
+      auto x = v.find('x');
+      int64_t w, h;
+      if (x == std::string::npos || !parse_int(v.substr(0, x), 320, 8192, w) || !parse_int(v.substr(x + 1), 240, 8192, h)) {
+        r.error = "--size takes WIDTHxHEIGHT (at least 320x240), not '" + v + "'";
+        return r;
+      }
+      o.width = int(w);
+      o.height = int(h);
+    } else if (a == "--set") {
+      if (!need(i, a, v)) return r;
+      auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) { r.error = "--set takes KEY=VALUE, not '" + v + "'"; return r; }
+      o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (a == "--check-levels") {
+      o.check_levels = true;
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.level_files.push_back(args[++i]);
+    } else {
+      r.error = "unknown option '" + a + "' (see --help)";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// The game's command line, shared by people, tests and benchmarks.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  std::string scene;             // start here instead of the launch scene
+  bool headless = false;
+  int64_t frames = -1;           // stop after this many frames
+  double seconds = -1;           // stop after this much game time
+  std::optional<uint64_t> seed;
+  std::string save_dir;
+  std::string input_file;        // virtual input played back
+  std::string record_file;       // virtual input recorded
+  std::vector<std::pair<std::string, std::string>> sets;  // store writes before the run
+  std::string screenshot;
+  std::string lang;              // "en" or "ru"
+  bool check_levels = false;
+  std::vector<std::string> level_files;
+  bool fullscreen = false;
+  int width = 1280;
+  int height = 720;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was good
+};
+
+ParseResult parse_command_line(const std::vector<std::string>& args);
+std::string usage_text();
+
+}  // namespace app

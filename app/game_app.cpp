@@ -1,0 +1,165 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/input_script.h"
+#include "app/run_summary.h"
+#include "engine/assets/scene_file.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/platform/platform.h"
+#include "engine/store/key_value_store.h"
+#include "game/core/constants.h"
+#include "game/register_game.h"
+
+namespace app {
+
+namespace {
+
+LevelChecker& level_checker() {
+  static LevelChecker c;
+  return c;
+}
+
+// "--set KEY=VALUE": an int when VALUE is a whole number that fits, else a string.
+void apply_store_setting(const std::string& key, const std::string& value) {
+  char* end = nullptr;
+  errno = 0;
+  long long v = value.empty() ? 0 : std::strtoll(value.c_str(), &end, 10);
+  bool whole = !value.empty() && end && *end == '\0' && errno == 0 && v >= INT32_MIN && v <= INT32_MAX;
+  if (whole) engine::global_store().set_int(key, int32_t(v));
+  else engine::global_store().set_string(key, value);
+}
+
+}  // namespace
+
+void set_level_checker(LevelChecker checker) { level_checker() = std::move(checker); }
+
+void install_scene_resolver(engine::Runtime& runtime) {
+  runtime.set_scene_resolver([&runtime](std::string_view name) { return engine::scene_file_builder(runtime, name); });
+  // A scene that does not exist never strands the player: back to the menu (or the title
+  // while there is no menu).
+  runtime.set_missing_scene_handler([&runtime](std::string_view name) {
+    if (name == "menu" || name == kLaunchScene) return;
+    runtime.load_scene(engine::scene_file_builder(runtime, "menu") ? "menu" : kLaunchScene);
+  });
+}
+
+int run(const Options& options) {
+  if (options.help) {
+    std::cout << usage_text();
+    return 0;
+  }
+  game::register_game_components();
+  if (options.check_levels) {
+    if (!level_checker()) {
+      std::cerr << "treadfire: this build has no level loader\n";
+      return 1;
+    }
+    return level_checker()(options.level_files);
+  }
+
+  engine::PlatformOptions popts;
+  popts.headless = options.headless;
+  popts.width = options.width;
+  popts.height = options.height;
+  popts.fullscreen = options.fullscreen;
+  popts.screenshot_path = options.screenshot;
+  popts.language = options.lang;
+  std::unique_ptr<engine::Platform> platform =
+      options.headless && options.screenshot.empty() ? engine::make_headless_platform() : engine::make_platform(popts);
+  if (!platform->open(popts)) {
+    engine::log("treadfire: no window could be opened; running headless");
+    platform = engine::make_headless_platform();
+    popts.headless = true;
+    platform->open(popts);
+  }
+
+  engine::KeyValueStore& store = engine::global_store();
+  store.open(options.save_dir.empty() ? platform->preference_path() : options.save_dir);
+  if (!options.sets.empty()) {
+    for (auto& [key, value] : options.sets) apply_store_setting(key, value);
+    store.save();
+  }
+  Dravo::Constants::reset_all();
+
+  engine::Runtime runtime;
+  runtime.random().set_seed(options.seed ? *options.seed
+                                         : options.headless ? 12345u
+                                                            : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+  install_scene_resolver(runtime);
+
+  InputScript script;
+  bool has_script = !options.input_file.empty();
+  if (has_script) {
+    std::string error;
+    if (!script.load(options.input_file, error)) {
+      std::cerr << "treadfire: " << error << "\n";
+      return 2;
+    }
+  }
+  InputRecorder recorder;
+  if (!options.record_file.empty()) {
+    std::string error;
+    if (!recorder.open(options.record_file, error)) {
+      std::cerr << "treadfire: " << error << "\n";
+      return 2;
+    }
+  }
+
+  std::string start = options.scene.empty() ? kLaunchScene : options.scene;
+  if (!runtime.load_scene_now(start)) {
+    std::cerr << "treadfire: no scene named '" << start << "'\n";
+    return 2;
+  }
+
+  // A paused game (time scale 0) never reaches a game-time limit; cap the frames too.
+  int64_t frame_cap = options.frames >= 0 ? options.frames : -1;
+  if (options.seconds >= 0) {
+    int64_t generous = int64_t(options.seconds * 60.0 * 4.0) + 600;
+    if (frame_cap < 0 || generous < frame_cap) frame_cap = options.frames >= 0 ? frame_cap : generous;
+  }
+  if (options.headless && frame_cap < 0 && options.seconds < 0) {
+    engine::log("treadfire: a headless run without --frames or --seconds stops after 600 frames");
+    frame_cap = 600;
+  }
+
+  int64_t frames = 0;
+  while (true) {
+    if (frame_cap >= 0 && frames >= frame_cap) break;
+    if (options.seconds >= 0 && runtime.time().time() + 1e-9 >= options.seconds) break;
+    if (!platform->pump_events(runtime)) break;
+    if (has_script) script.apply_due(runtime);
+    runtime.tick(platform->wait_next_frame());
+    recorder.capture(runtime);
+    platform->draw(runtime);
+    ++frames;
+  }
+  if (options.seconds >= 0 && runtime.time().time() + 1e-9 < options.seconds && frame_cap >= 0 && frames >= frame_cap &&
+      options.frames < 0)
+    engine::log("treadfire: stopped after " + std::to_string(frames) + " frames; game time was paused");
+
+  int code = 0;
+  if (!options.screenshot.empty() && !platform->screenshot(runtime, options.screenshot)) code = 1;
+  recorder.close();
+  store.save();
+  if (options.headless) std::cout << run_summary_json(runtime) << std::endl;
+  platform->close();
+  return code;
+}
+
+int run(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = parse_command_line(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "treadfire: " << parsed.error << "\n";
+    return 2;
+  }
+  return run(parsed.options);
+}
+
+}  // namespace app

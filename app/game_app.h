@@ -1,0 +1,28 @@
+#pragma once
+// Runs the game from parsed options: the window or headless loop, the store, the start scene,
+// input playback and recording, the exit summary.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+inline constexpr const char* kLaunchScene = "title";
+
+// Exit codes: 0 fine, 1 a check failed, 2 a bad command line or input file.
+int run(const Options& options);
+int run(int argc, char** argv);
+
+// Level maps plug in here (the level loader registers both when it is built in).
+using LevelChecker = std::function<int(const std::vector<std::string>& files)>;
+void set_level_checker(LevelChecker checker);
+// Scenes beyond the scene files: returns an empty builder for names it does not know.
+void install_scene_resolver(engine::Runtime& runtime);
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include "app/input_script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/runtime.h"
+#include "engine/input/virtual_input.h"
+#include "game/core/input_names.h"
+
+namespace app {
+
+bool InputScript::load(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file + ": cannot be opened";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), file, error);
+}
+
+bool InputScript::parse(const std::string& text, const std::string& file, std::string& error) {
+  events_.clear();
+  next_ = 0;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::istringstream fields(line);
+    std::string time_text, name, value_text, extra;
+    fields >> time_text >> name >> value_text;
+    auto fail = [&](const std::string& what) {
+      error = file + ":" + std::to_string(number) + ": " + what;
+      return false;
+    };
+    if (value_text.empty()) return fail("expected \"TIME NAME VALUE\"");
+    if (fields >> extra) return fail("unexpected text after the value: '" + extra + "'");
+    char* end = nullptr;
+    double time = std::strtod(time_text.c_str(), &end);
+    if (*end || !std::isfinite(time) || time < 0) return fail("TIME should be seconds >= 0, not '" + time_text + "'");
+    float value = std::strtof(value_text.c_str(), &end);
+    if (*end || !std::isfinite(value)) return fail("VALUE should be a number, not '" + value_text + "'");
+    if (!InputNames::is_axis(name) && !InputNames::is_button(name))
+      return fail("unknown input name '" + name + "'");
+    if (InputNames::is_axis(name) && (value < -1 || value > 1)) return fail("an axis value lies in -1..1");
+    events_.push_back({time, name, value});
+  }
+  std::stable_sort(events_.begin(), events_.end(), [](auto& a, auto& b) { return a.time < b.time; });
+  return true;
+}
+
+void InputScript::apply_due(engine::Runtime& runtime) {
+  double now = runtime.time().time() + 1e-9;
+  auto& input = runtime.input();
+  // Source 3 is reserved for playback so live devices and a script do not fight.
+  while (next_ < events_.size() && events_[next_].time <= now) {
+    const InputEvent& e = events_[next_++];
+    if (InputNames::is_button(e.name)) input.set_button(e.name, e.value >= 0.5f, 3);
+    else input.set_axis(e.name, e.value, 3);
+  }
+}
+
+InputRecorder::~InputRecorder() { close(); }
+
+bool InputRecorder::open(const std::string& file, std::string& error) {
+  out_ = std::fopen(file.c_str(), "w");
+  if (!out_) {
+    error = file + ": cannot be written";
+    return false;
+  }
+  std::fprintf(out_, "# treadfire input recording: TIME NAME VALUE\n");
+  return true;
+}
+
+void InputRecorder::capture(engine::Runtime& runtime) {
+  if (!out_) return;
+  now_.clear();
+  runtime.input().snapshot(now_);
+  for (auto& [name, value] : now_) {
+    if (!InputNames::is_axis(name) && !InputNames::is_button(name)) continue;
+    auto it = std::find_if(last_.begin(), last_.end(), [&](auto& p) { return p.first == name; });
+    float before = it == last_.end() ? 0.0f : it->second;
+    if (std::fabs(before - value) > 1e-4f) std::fprintf(out_, "%.4f %s %.3f\n", runtime.time().time(), name.c_str(), value);
+  }
+  last_.swap(now_);
+}
+
+void InputRecorder::close() {
+  if (out_) std::fclose(out_);
+  out_ = nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+// Virtual input as text, one change per line: "TIME NAME VALUE" (seconds of game time since
+// the start, an axis or button name, its value; a button is held while its value is 1).
+// Blank lines and lines starting with '#' are ignored.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+struct InputEvent {
+  double time = 0;
+  std::string name;
+  float value = 0;
+};
+
+class InputScript {
+ public:
+  // Reads the file; on a bad line returns false with "FILE:LINE: what" in error.
+  bool load(const std::string& file, std::string& error);
+  bool parse(const std::string& text, const std::string& file, std::string& error);
+  // Feeds every event due at the runtime's current game time into its virtual input.
+  void apply_due(engine::Runtime& runtime);
+  bool finished() const { return next_ >= events_.size(); }
+  const std::vector<InputEvent>& events() const { return events_; }
+
+ private:
+  std::vector<InputEvent> events_;
+  std::size_t next_ = 0;
+};
+
+// Writes the changes of the virtual input, frame by frame, in the same format.
+class InputRecorder {
+ public:
+  ~InputRecorder();
+  bool open(const std::string& file, std::string& error);
+  void capture(engine::Runtime& runtime);
+  void close();
+
+ private:
+  std::FILE* out_ = nullptr;
+  std::vector<std::pair<std::string, float>> last_, now_;
+};
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The virtual axes and buttons the game reads. Player 2's names carry the suffix "2".
+#include <array>
+#include <string_view>
+
+namespace InputNames {
+
+inline constexpr std::string_view Horizontal = "Horizontal";
+inline constexpr std::string_view Vertical = "Vertical";
+inline constexpr std::string_view HTurret = "HTurret";
+inline constexpr std::string_view VTurret = "VTurret";
+inline constexpr std::string_view Fire1 = "Fire1";
+inline constexpr std::string_view Comm = "Comm";
+inline constexpr std::string_view AShot1 = "AShot1";
+inline constexpr std::string_view Pause = "Pause";
+inline constexpr std::string_view pause_play = "pause_play";
+inline constexpr std::string_view Back = "Back";  // the device back key (Escape on desktop)
+
+inline constexpr std::array<std::string_view, 8> kAxes = {"Horizontal", "Vertical", "HTurret", "VTurret",
+                                                           "Horizontal2", "Vertical2", "HTurret2", "VTurret2"};
+inline constexpr std::array<std::string_view, 9> kButtons = {"Fire1", "Comm", "AShot1", "Fire12", "Comm2",
+                                                              "AShot12", "Pause", "pause_play", "Back"};
+
+inline bool is_axis(std::string_view n) {
+  for (auto a : kAxes)
+    if (a == n) return true;
+  return false;
+}
+inline bool is_button(std::string_view n) {
+  for (auto b : kButtons)
+    if (b == n) return true;
+  return false;
+}
+
+}  // namespace InputNames

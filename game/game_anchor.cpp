@@ -1,1 +1,0 @@
-namespace game { int game_library_anchor = 0; }
