@@ -1,0 +1,94 @@
+// End to end: the built executable, its exit codes and its one-line summary.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/run_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HeadlessRun : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    char tmpl[] = "/tmp/treadfire-run-XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string save_dir() const { return "--save-dir " + dir.string(); }
+};
+
+TEST_F(HeadlessRun, LaunchAndTestScenesPrintTheSummary) {
+  auto title = test::run_game("--headless --frames 120 " + save_dir());
+  ASSERT_EQ(title.exit_code, 0) << title.out;
+  auto j = nlohmann::json::parse(title.summary());
+  EXPECT_EQ(j["scene"], "title");
+  EXPECT_EQ(j["frames"], 120);
+  EXPECT_DOUBLE_EQ(j["time"].get<double>(), 2.0);
+  for (const char* key : {"players", "score", "money", "kills", "enemies", "buildings", "events", "spawned"})
+    EXPECT_TRUE(j.contains(key)) << key;
+
+  auto small = test::run_game("--headless --scene test_small --seconds 1 " + save_dir());
+  ASSERT_EQ(small.exit_code, 0) << small.out;
+  auto s = nlohmann::json::parse(small.summary());
+  EXPECT_EQ(s["scene"], "test_small");
+  EXPECT_EQ(s["frames"], 60);
+  EXPECT_EQ(s["enemies"], 2);
+  EXPECT_EQ(s["buildings"], 1);
+}
+
+TEST_F(HeadlessRun, BadCommandLinesExitWithCodeTwo) {
+  for (const char* args : {"--bogus", "--frames -1", "--headless --scene no_such_scene --frames 1",
+                           "--headless --input /nonexistent/file --frames 1"}) {
+    auto r = test::run_game(std::string(args) + " " + save_dir());
+    EXPECT_EQ(r.exit_code, 2) << args << "\n" << r.out;
+    EXPECT_NE(r.out.find("treadfire: "), std::string::npos) << r.out;
+  }
+  auto help = test::run_game("--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("--check-levels"), std::string::npos);
+}
+
+TEST_F(HeadlessRun, GarbageStoreIsKeptAsideAndTheGameStartsFromDefaults) {
+  const std::string garbage = "\x01\x02 not a store {{{";
+  std::ofstream(dir / "store.json", std::ios::binary) << garbage;
+  auto r = test::run_game("--headless --frames 5 " + save_dir());
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  bool kept = false;
+  for (auto& e : fs::directory_iterator(dir)) {
+    if (e.path().filename().string().rfind("store.json.broken-", 0) != 0) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    kept = bytes == garbage;
+  }
+  EXPECT_TRUE(kept) << "the unreadable file is kept byte for byte";
+  EXPECT_NE(r.out.find("store"), std::string::npos) << "and the player is told";
+}
+
+TEST_F(HeadlessRun, SetWritesTheStoreBeforeTheRun) {
+  auto r = test::run_game("--headless --frames 1 --set MONEY=500 --set NAME=abc " + save_dir());
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  std::ifstream in(dir / "store.json");
+  auto j = nlohmann::json::parse(in);
+  EXPECT_EQ(j.dump().find("\"MONEY\":500") != std::string::npos, true) << j.dump();
+  EXPECT_NE(j.dump().find("\"NAME\":\"abc\""), std::string::npos) << j.dump();
+}
+
+TEST_F(HeadlessRun, RecordedInputPlaysBack) {
+  fs::path in = dir / "in.txt", rec = dir / "rec.txt";
+  std::ofstream(in) << "0 Vertical 1\n0.5 Fire1 1\n1 Fire1 0\n";
+  auto r = test::run_game("--headless --seconds 1.5 --input " + in.string() + " --record " + rec.string() + " " + save_dir());
+  ASSERT_EQ(r.exit_code, 0) << r.out;
+  std::ifstream recorded(rec);
+  std::string text((std::istreambuf_iterator<char>(recorded)), {});
+  EXPECT_NE(text.find("Vertical 1.000"), std::string::npos) << text;
+  EXPECT_NE(text.find("Fire1 1.000"), std::string::npos) << text;
+  EXPECT_NE(text.find("Fire1 0.000"), std::string::npos) << text;
+  auto again = test::run_game("--headless --seconds 0.5 --input " + rec.string() + " " + save_dir());
+  EXPECT_EQ(again.exit_code, 0) << "a recording is a valid input file\n" << again.out;
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Builds a headless game in a few lines: a runtime with every component registered, a scene
+// loaded by name, virtual input held or pressed, frames stepped.
+//
+//   test::Scenario s;
+//   s.load("level_1");
+//   s.hold("Vertical", 1);
+//   s.step_seconds(2);
+#include <memory>
+#include <string>
+
+#include "app/game_app.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/input/virtual_input.h"
+#include "engine/store/key_value_store.h"
+#include "game/core/constants.h"
+#include "game/register_game.h"
+
+namespace test {
+
+class Scenario {
+ public:
+  explicit Scenario(uint64_t seed = 1) {
+    game::register_game_components();
+    engine::global_store().reset_in_memory();
+    Dravo::Constants::reset_all();
+    runtime_ = std::make_unique<engine::Runtime>();
+    runtime_->random().set_seed(seed);
+    app::install_scene_resolver(*runtime_);
+  }
+  engine::Runtime& runtime() { return *runtime_; }
+  engine::Scene& scene() { return runtime_->scene(); }
+
+  bool load(const std::string& scene) { return runtime_->load_scene_now(scene); }
+  engine::Object* find(const std::string& path) { return runtime_->scene().find(path); }
+
+  // Input from the scenario uses its own source, like a played-back file.
+  void hold(const std::string& axis, float value) { runtime_->input().set_axis(axis, value, 3); }
+  void press(const std::string& button) { runtime_->input().set_button(button, true, 3); }
+  void release(const std::string& button) { runtime_->input().set_button(button, false, 3); }
+
+  void step(int frames = 1) { runtime_->run_frames(frames); }
+  void step_seconds(double seconds) { runtime_->run_frames(int(seconds * 60.0 + 0.5)); }
+
+ private:
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace test
