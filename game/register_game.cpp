@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/engine_components.h"
 #include "game/core/pool_setup.h"
+#include "game/tank/tank_property_json.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void register_game_components() {
   engine::register_engine_components();
   auto& registry = engine::ComponentRegistry::global();
   registry.add<PoolSetup>();
+  registry.add<TankPropertyJson>();
 }
 
 }  // namespace game
