@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/constants.h"
+#include "game/level/level_scene.h"
 #include "game/register_game.h"
 
 namespace app {
@@ -40,7 +41,11 @@ void apply_store_setting(const std::string& key, const std::string& value) {
 void set_level_checker(LevelChecker checker) { level_checker() = std::move(checker); }
 
 void install_scene_resolver(engine::Runtime& runtime) {
-  runtime.set_scene_resolver([&runtime](std::string_view name) { return engine::scene_file_builder(runtime, name); });
+  // A level's map file wins over a scene file of the same name.
+  runtime.set_scene_resolver([&runtime](std::string_view name) {
+    if (engine::SceneBuilder level = level_scene_builder(runtime, name)) return level;
+    return engine::scene_file_builder(runtime, name);
+  });
   // A scene that does not exist never strands the player: back to the menu (or the title
   // while there is no menu).
   runtime.set_missing_scene_handler([&runtime](std::string_view name) {

@@ -19,8 +19,8 @@ void VirtualInput::refresh(Channel& c) {
   for (float v : c.sources)
     if (std::fabs(v) > std::fabs(best)) best = v;
   c.value = best;
-  if (!c.is_button) return;
-  bool now = best >= 0.5f;
+  if (!c.is_button && !c.uses_hold) return;
+  bool now = c.is_button ? best >= 0.5f : c.held_sources != 0;
   if (now && !c.held) c.down_frame = frame_;
   if (!now && c.held) c.up_frame = frame_;
   c.held = now;
@@ -49,6 +49,14 @@ void VirtualInput::set_button(std::string_view name, bool down, int source) {
   Channel* c = channel(name, true);
   c->is_button = true;
   c->sources[source] = down ? 1.0f : 0.0f;
+}
+
+void VirtualInput::set_axis_held(std::string_view name, bool held, int source) {
+  if (source < 0 || source >= 4) return;
+  Channel* c = channel(name, true);
+  c->uses_hold = true;
+  uint8_t bit = uint8_t(1u << source);
+  c->held_sources = held ? uint8_t(c->held_sources | bit) : uint8_t(c->held_sources & ~bit);
 }
 
 void VirtualInput::remove(std::string_view name) {

@@ -12,6 +12,15 @@
 
 namespace engine {
 
+// Source indices of set_axis / set_button, so that touch, keys and the mouse combine
+// instead of overwriting each other (0 is for scripts and played-back input).
+namespace input_source {
+inline constexpr int kDefault = 0;
+inline constexpr int kTouch = 1;
+inline constexpr int kKeyboard = 2;
+inline constexpr int kMouse = 3;
+}  // namespace input_source
+
 class VirtualInput {
  public:
   // Called by the runtime at the start of each frame: edges of the last frame are cleared
@@ -21,6 +30,10 @@ class VirtualInput {
   // Sources set values; several sources may drive one name (the largest magnitude wins).
   void set_axis(std::string_view name, float value, int source = 0);
   void set_button(std::string_view name, bool down, int source = 0);
+  // Marks an axis as held by a source (a stick being pushed, a key of the axis pressed), so
+  // that the axis goes down and up like a button: get_button, get_button_down and
+  // get_button_up on its name report it. An axis never marked keeps them false.
+  void set_axis_held(std::string_view name, bool held, int source = 0);
   // Forgets a name entirely (an on-screen button that is removed). Unknown names do nothing.
   void remove(std::string_view name);
 
@@ -45,6 +58,8 @@ class VirtualInput {
     float sources[4] = {0, 0, 0, 0};
     float value = 0;
     bool is_button = false;
+    bool uses_hold = false;     // an axis whose holding is reported (set_axis_held)
+    uint8_t held_sources = 0;   // bit per source
     bool held = false;
     int64_t down_frame = -1;
     int64_t up_frame = -1;

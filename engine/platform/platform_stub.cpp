@@ -1,8 +1,3 @@
-// Used until the SDL backend provides make_platform: every run is headless.
+// make_platform lives in the SDL backend (engine/platform/sdl/sdl_platform.cpp); a build
+// without that backend uses make_headless_platform directly.
 #include "engine/platform/platform.h"
-
-namespace engine {
-__attribute__((weak)) std::unique_ptr<Platform> make_platform(const PlatformOptions&) {
-  return make_headless_platform();
-}
-}  // namespace engine

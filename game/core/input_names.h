@@ -16,10 +16,12 @@ inline constexpr std::string_view Pause = "Pause";
 inline constexpr std::string_view pause_play = "pause_play";
 inline constexpr std::string_view Back = "Back";  // the device back key (Escape on desktop)
 
-inline constexpr std::array<std::string_view, 8> kAxes = {"Horizontal", "Vertical", "HTurret", "VTurret",
-                                                           "Horizontal2", "Vertical2", "HTurret2", "VTurret2"};
-inline constexpr std::array<std::string_view, 9> kButtons = {"Fire1", "Comm", "AShot1", "Fire12", "Comm2",
-                                                              "AShot12", "Pause", "pause_play", "Back"};
+// Both players aim with "HTurret"/"VTurret" and auto-aim with "AShot1"; player 2 drives, fires
+// and taps with names of their own.
+inline constexpr std::array<std::string_view, 6> kAxes = {"Horizontal", "Vertical", "HTurret", "VTurret",
+                                                           "Horizontal2", "Vertical2"};
+inline constexpr std::array<std::string_view, 8> kButtons = {"Fire1", "Comm", "AShot1", "Fire2", "Comm2",
+                                                              "Pause", "pause_play", "Back"};
 
 inline bool is_axis(std::string_view n) {
   for (auto a : kAxes)

@@ -1,0 +1,19 @@
+#include "engine/assets/level/register_level.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/level/map_properties.h"
+#include "engine/assets/level/path_points.h"
+#include "engine/assets/level/tile_layer_data.h"
+#include "engine/assets/level/tile_map.h"
+
+namespace engine {
+
+void register_level_components() {
+  auto& registry = ComponentRegistry::global();
+  registry.add<TileMap>();
+  registry.add<TileLayerData>();
+  registry.add<PathPoints>();
+  registry.add<MapProperties>();
+}
+
+}  // namespace engine

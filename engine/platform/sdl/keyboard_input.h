@@ -1,0 +1,42 @@
+#pragma once
+// Desktop keys as the game's virtual axes and buttons. Keys are physical positions
+// (scancodes), so WASD stays under the left hand on every keyboard layout.
+//
+//   player 1   move WASD and arrows ("Horizontal", "Vertical"), turret IJKL ("HTurret",
+//              "VTurret"), fire Space or the left mouse button ("Fire1"), tap-aim Left Ctrl
+//              ("Comm"), auto-aim Left Shift ("AShot1")
+//   player 2   move keypad 8 4 5/2 6 ("Horizontal2", "Vertical2"), turret Home End Delete
+//              Page Down ("HTurret2", "VTurret2"), fire keypad 0 or Right Ctrl ("Fire2" and
+//              "Fire12"), tap-aim keypad Enter ("Comm2"), auto-aim Right Shift ("AShot12")
+//   both       Escape: "Back" (the device back key) and "Pause"; P: "pause_play"
+#include <SDL.h>
+
+#include <array>
+#include <string_view>
+
+namespace engine {
+
+class VirtualInput;
+
+namespace sdl {
+
+class KeyboardInput {
+ public:
+  void key(SDL_Scancode code, bool down);
+  void mouse_fire(bool down) { mouse_fire_ = down; }
+  // Forgets every held key (the window lost focus: no key stays stuck down).
+  void release_all();
+  // Writes every bound axis and button into the input.
+  void apply(VirtualInput& input) const;
+
+  // Input sources (VirtualInput combines sources by the largest magnitude).
+  static constexpr int kKeyboardSource = 2;
+  static constexpr int kMouseSource = 3;
+
+ private:
+  std::array<bool, SDL_NUM_SCANCODES> held_{};
+  bool mouse_fire_ = false;
+};
+
+}  // namespace sdl
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/platform/sdl/sdl_frame_drawer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/log.h"
+#include "engine/render/texture_registry.h"
+
+namespace engine::sdl {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+FrameDrawer::~FrameDrawer() { release_all(); }
+
+void FrameDrawer::release_all() {
+  scaled_.clear();
+  for (auto& [id, u] : uploaded_)
+    if (u.texture) SDL_DestroyTexture(u.texture);
+  uploaded_.clear();
+}
+
+FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureRegistry& textures) {
+  const TextureRegistry::Entry* entry = textures.find(handle);
+  if (!entry) return nullptr;
+  Uploaded& u = uploaded_[handle.id];
+  if (u.failed) return nullptr;
+  if (u.texture && u.version == entry->version) return &u;
+
+  if (!entry->file.empty()) {
+    SDL_Surface* surface = IMG_Load(entry->file.c_str());
+    if (!surface) {
+      log(entry->file + ": cannot load the texture: " + IMG_GetError());
+      u.failed = true;
+      return nullptr;
+    }
+    // ARGB8888 on both sides is the software renderer's fastest blit.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+    SDL_FreeSurface(surface);
+    if (argb) {
+      u.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+      SDL_LockSurface(argb);
+      const auto* bytes = static_cast<const uint8_t*>(argb->pixels);
+      const int pitch = argb->pitch;
+      u.opacity.build(argb->w, argb->h, [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(bytes + std::size_t(y) * std::size_t(pitch))[x] >> 24;
+      });
+      SDL_UnlockSurface(argb);
+      if (software_) scaled_.keep_source(handle.id, argb);
+      else SDL_FreeSurface(argb);
+    }
+  } else {
+    if (entry->width <= 0 || entry->height <= 0) return nullptr;
+    int w = 0, h = 0;
+    if (u.texture) SDL_QueryTexture(u.texture, nullptr, nullptr, &w, &h);
+    if (!u.texture || w != entry->width || h != entry->height) {
+      if (u.texture) SDL_DestroyTexture(u.texture);
+      u.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, entry->width, entry->height);
+    }
+    if (u.texture) {
+      converted_.resize(entry->pixels.size());
+      SDL_ConvertPixels(entry->width, entry->height, SDL_PIXELFORMAT_RGBA32, entry->pixels.data(), entry->width * 4,
+                        kTextureFormat, converted_.data(), entry->width * 4);
+      SDL_UpdateTexture(u.texture, nullptr, converted_.data(), entry->width * 4);
+      const int w = entry->width;
+      u.opacity.build(w, entry->height, [&](int x, int y) { return entry->pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)].a; });
+    }
+  }
+  if (!u.texture) {
+    log_once("sdl texture:" + std::to_string(handle.id), std::string("cannot create a texture: ") + SDL_GetError());
+    u.failed = true;
+    return nullptr;
+  }
+  // Bilinear scaling costs the software renderer several times a plain copy.
+  SDL_SetTextureScaleMode(u.texture, entry->linear_filter && !software_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  u.version = entry->version;
+  return &u;
+}
+
+namespace {
+
+// Corners of a quad as DrawList::add_quad writes them (0 1 2, 0 2 3, clockwise from the
+// top-left on screen), when it is an upright rectangle of one colour.
+bool upright_quad(const SDL_Vertex* v, const uint32_t* q) {
+  if (q[3] != q[0] || q[4] != q[2]) return false;
+  const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
+  if (!(a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+        d.position.x == a.position.x))
+    return false;
+  if (!(a.position.x < b.position.x && b.position.y < c.position.y)) return false;  // mirrored: leave to triangles
+  auto same = [](const SDL_Color& x, const SDL_Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  return same(a.color, b.color) && same(a.color, c.color) && same(a.color, d.color);
+}
+
+}  // namespace
+
+void FrameDrawer::draw_rect(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, uint32_t texture_id,
+                            const OpaqueRegions* opacity, SDL_BlendMode blend) {
+  const SDL_Vertex &a = v[q[0]], &c = v[q[2]];
+  const SDL_FRect dst{a.position.x, a.position.y, c.position.x - a.position.x, c.position.y - a.position.y};
+  const SDL_Color k = a.color;
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, blend == SDL_BLENDMODE_BLEND && k.a == 255 ? SDL_BLENDMODE_NONE : blend);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float u0 = std::min(a.tex_coord.x, c.tex_coord.x), u1 = std::max(a.tex_coord.x, c.tex_coord.x);
+  const float v0 = std::min(a.tex_coord.y, c.tex_coord.y), v1 = std::max(a.tex_coord.y, c.tex_coord.y);
+  const SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
+                     int(std::lround((u1 - u0) * float(tw))), int(std::lround((v1 - v0) * float(th)))};
+  if (src.w <= 0 || src.h <= 0) return;
+  const bool opaque = blend == SDL_BLENDMODE_BLEND && k.a == 255 && opacity && opacity->opaque(u0, v0, u1, v1);
+  const int flip = (a.tex_coord.x > c.tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) | (a.tex_coord.y > c.tex_coord.y ? SDL_FLIP_VERTICAL : 0);
+  auto prepare = [&](SDL_Texture* t) {
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : blend);
+    SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(t, k.a);
+  };
+
+  // Same scale both ways and a page copy at that scale: a whole-pixel unscaled copy.
+  const float sx = dst.w / float(src.w), sy = dst.h / float(src.h);
+  float exact = 0;
+  if (!flip && std::fabs(sx - sy) <= 0.002f * sx && std::fabs(sx - 1.0f) > 1e-3f) {
+    if (SDL_Texture* page = scaled_.find(texture_id, sx, &exact)) {
+      const int x0 = int(std::lround(dst.x)), y0 = int(std::lround(dst.y));
+      const SDL_Rect to{x0, y0, int(std::lround(dst.x + dst.w)) - x0, int(std::lround(dst.y + dst.h)) - y0};
+      const SDL_Rect from{int(std::lround(u0 * float(tw) * exact)), int(std::lround(v0 * float(th) * exact)), to.w, to.h};
+      if (to.w <= 0 || to.h <= 0) return;
+      prepare(page);
+      SDL_RenderCopy(renderer_, page, &from, &to);
+      return;
+    }
+  }
+  prepare(texture);
+  if (flip) SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  else SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+bool FrameDrawer::draw_turned(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, SDL_BlendMode blend) {
+  if (q[3] != q[0] || q[4] != q[2]) return false;
+  const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
+  auto same = [](const SDL_Color& x, const SDL_Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  if (!same(a.color, b.color) || !same(a.color, c.color) || !same(a.color, d.color)) return false;
+  // The picture's rows run a -> b, its columns a -> d, as add_quad and the sprites write them.
+  if (a.tex_coord.y != b.tex_coord.y || b.tex_coord.x != c.tex_coord.x || c.tex_coord.y != d.tex_coord.y ||
+      d.tex_coord.x != a.tex_coord.x)
+    return false;
+  const float ex = b.position.x - a.position.x, ey = b.position.y - a.position.y;  // along the rows
+  const float fx = d.position.x - a.position.x, fy = d.position.y - a.position.y;  // down the columns
+  const float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
+  if (w < 0.5f || h < 0.5f) return false;
+  const float tolerance = 0.01f * (w + h);
+  if (std::fabs(ex * fx + ey * fy) > tolerance * (w + h) ||
+      std::fabs(c.position.x - (b.position.x + fx)) > tolerance || std::fabs(c.position.y - (b.position.y + fy)) > tolerance)
+    return false;
+  // Screen y grows downwards: a right-handed picture has its columns clockwise of its rows.
+  const bool mirrored = ex * fy - ey * fx < 0;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float u0 = std::min(a.tex_coord.x, c.tex_coord.x), u1 = std::max(a.tex_coord.x, c.tex_coord.x);
+  const float v0 = std::min(a.tex_coord.y, c.tex_coord.y), v1 = std::max(a.tex_coord.y, c.tex_coord.y);
+  const SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
+                     int(std::lround((u1 - u0) * float(tw))), int(std::lround((v1 - v0) * float(th)))};
+  if (src.w <= 0 || src.h <= 0) return false;
+  const float cx = (a.position.x + c.position.x) * 0.5f, cy = (a.position.y + c.position.y) * 0.5f;
+  const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+  int flip = (a.tex_coord.x > b.tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) | (a.tex_coord.y > d.tex_coord.y ? SDL_FLIP_VERTICAL : 0);
+  if (mirrored) flip ^= SDL_FLIP_HORIZONTAL;
+  const double degrees = std::atan2(double(mirrored ? -ey : ey), double(mirrored ? -ex : ex)) * 180.0 / 3.14159265358979323846;
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
+  SDL_SetTextureAlphaMod(texture, a.color.a);
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
+  return true;
+}
+
+void FrameDrawer::submit(const DrawBatch& b, const uint32_t* indices, SDL_Texture* texture, const OpaqueRegions* opacity) {
+  const SDL_BlendMode blend = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const SDL_Vertex* v = vertices_.data() + b.first_vertex;
+  auto triangles = [&](uint32_t first, uint32_t count) {
+    if (count == 0) return;
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, blend);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    SDL_RenderGeometry(renderer_, texture, v, int(b.vertex_count), reinterpret_cast<const int*>(indices + first), int(count));
+  };
+  if (!software_ || b.index_count % 6 != 0) {
+    triangles(0, b.index_count);
+    return;
+  }
+  uint32_t run = 0;  // first index of the pending triangles
+  for (uint32_t i = 0; i < b.index_count; i += 6) {
+    if (upright_quad(v, indices + i)) {
+      triangles(run, i - run);
+      draw_rect(v, indices + i, texture, b.texture.id, opacity, blend);
+    } else if (texture) {
+      // Drawn in place when it is a turned rectangle; the triangles before it go first.
+      const uint32_t pending = i - run;
+      triangles(run, pending);
+      run = i;
+      if (!draw_turned(v, indices + i, texture, blend)) continue;
+    } else {
+      continue;
+    }
+    run = i + 6;
+  }
+  triangles(run, b.index_count - run);
+}
+
+void FrameDrawer::draw(const DrawList& list, TextureRegistry& textures, int output_height) {
+  if (registry_id_ != textures.instance_id()) {
+    release_all();
+    registry_id_ = textures.instance_id();
+  }
+  released_.clear();
+  textures.take_released(released_);
+  for (TextureHandle h : released_)
+    if (auto it = uploaded_.find(h.id); it != uploaded_.end()) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      uploaded_.erase(it);
+      scaled_.forget(h.id);
+    }
+
+  // The list's pixels grow upwards; SDL's downwards from the top of the target.
+  const float flip = float(output_height);
+  const auto& source = list.vertices();
+  vertices_.resize(source.size());
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    const DrawVertex& v = source[i];
+    vertices_[i] = {{v.position.x, flip - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+  }
+
+  const uint64_t start = SDL_GetPerformanceCounter();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  ClipRect current_clip{-1, -1, -1, -1};
+  const auto& indices = list.indices();
+  for (const DrawBatch& b : list.batches()) {
+    if (b.clip.empty() || b.index_count == 0) continue;
+    if (!(b.clip == current_clip)) {
+      current_clip = b.clip;
+      SDL_Rect r{b.clip.x, output_height - (b.clip.y + b.clip.h), b.clip.w, b.clip.h};
+      SDL_RenderSetClipRect(renderer_, &r);
+    }
+    Uploaded* uploaded = nullptr;
+    if (b.texture) {
+      uploaded = texture_for(b.texture, textures);
+      if (!uploaded) continue;  // reported once when it failed
+    }
+    submit(b, indices.data() + b.first_index, uploaded ? uploaded->texture : nullptr, uploaded ? &uploaded->opacity : nullptr);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderFlush(renderer_);
+  if (software_) scaled_.end_frame(renderer_);  // the software renderer draws here, inside the measured time
+  last_sdl_seconds_ = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,72 @@
+#pragma once
+// Puts a DrawList on an SDL renderer: uploads the textures it names (atlas pages from their
+// files, dynamic textures whenever their version changes) and issues SDL_RenderGeometry per
+// batch, flipping the list's y-up pixels into SDL's y-down ones. On the software renderer it
+// takes the renderer's fast paths where the result is the same: upright quads as rectangle
+// copies, opaque ones without blending, unscaled copies from pre-scaled pages, turned ones
+// as rotated copies.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/sdl/opaque_regions.h"
+#include "engine/platform/sdl/scaled_pages.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class TextureRegistry;
+
+namespace sdl {
+
+// The pixel format of every texture and offscreen target: the software renderer's fast path.
+inline constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+class FrameDrawer {
+ public:
+  explicit FrameDrawer(SDL_Renderer* renderer);
+  ~FrameDrawer();
+  FrameDrawer(const FrameDrawer&) = delete;
+  FrameDrawer& operator=(const FrameDrawer&) = delete;
+
+  // Clears to black and draws the list over the current render target, whose height in
+  // pixels is output_height.
+  void draw(const DrawList& list, TextureRegistry& textures, int output_height);
+  // Frees everything uploaded (before the renderer goes).
+  void release_all();
+  // Seconds spent inside SDL's drawing calls during the last draw (benchmarks).
+  double last_sdl_seconds() const { return last_sdl_seconds_; }
+
+ private:
+  struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    OpaqueRegions opacity;
+    uint32_t version = 0;
+    bool failed = false;
+  };
+  Uploaded* texture_for(TextureHandle handle, TextureRegistry& textures);
+  // Software renderer: upright single-colour quads become rectangle copies and fills (opaque
+  // ones without blending), the rest runs of triangles. Others take the batch whole.
+  void submit(const DrawBatch& batch, const uint32_t* indices, SDL_Texture* texture, const OpaqueRegions* opacity);
+  void draw_rect(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, uint32_t texture_id,
+                 const OpaqueRegions* opacity, SDL_BlendMode blend);
+  // A turned textured rectangle: one rotated copy, which the software renderer does two to
+  // three times faster than the two triangles. False when the quad is not one.
+  bool draw_turned(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, SDL_BlendMode blend);
+
+  bool software_ = false;
+
+  SDL_Renderer* renderer_;
+  uint64_t registry_id_ = 0;  // whose handles uploaded_ holds
+  std::unordered_map<uint32_t, Uploaded> uploaded_;
+  ScaledPages scaled_;  // software renderer: atlas pages at the scales frames use
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<TextureHandle> released_;
+  std::vector<Rgba8> converted_;  // a dynamic texture's pixels in kTextureFormat
+  double last_sdl_seconds_ = 0;
+};
+
+}  // namespace sdl
+}  // namespace engine

@@ -1,0 +1,326 @@
+// The real backend: an SDL window with its renderer, keyboard, mouse and touch into the
+// virtual input and the interface, frame pacing, screenshots and device services. Headless,
+// it opens no window and no audio device; screenshots are drawn offscreen by SDL's software
+// renderer all the same.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/virtual_input.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/sdl/frame_capture.h"
+#include "engine/platform/sdl/keyboard_input.h"
+#include "engine/platform/sdl/offscreen.h"
+#include "engine/platform/sdl/sdl_frame_drawer.h"
+#include "engine/platform/sdl/text/ttf_text_rasterizer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/render_context.h"
+#include "engine/ui/ui_input.h"
+
+namespace engine {
+namespace {
+
+// Headless runs must never reach for a display or a sound card.
+void choose_headless_drivers() {
+  const char* video = std::getenv("SDL_VIDEODRIVER");
+  if (!video || (std::strcmp(video, "dummy") != 0 && std::strcmp(video, "offscreen") != 0))
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+class SdlPlatform : public Platform {
+ public:
+  ~SdlPlatform() override { close(); }
+
+  bool open(const PlatformOptions& options) override {
+    options_ = options;
+    if (options_.width <= 0) options_.width = 1280;
+    if (options_.height <= 0) options_.height = 720;
+    if (options_.target_fps <= 0) options_.target_fps = 60;
+    if (options_.headless) {
+      choose_headless_drivers();
+      opened_ = true;  // screenshots use the shared offscreen renderer
+      return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      log(std::string("cannot start SDL video: ") + SDL_GetError());
+      return false;
+    }
+    video_started_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, flags);
+    if (!window_) {
+      log(std::string("cannot open a window: ") + SDL_GetError());
+      close();
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      log(std::string("cannot create a renderer: ") + SDL_GetError());
+      close();
+      return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+      log(std::string("renderer: ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    drawer_ = std::make_unique<sdl::FrameDrawer>(renderer_);
+    SDL_StopTextInput();  // only while an interface text field has focus
+    last_counter_ = SDL_GetPerformanceCounter();
+    opened_ = true;
+    return true;
+  }
+
+  bool pump_events(Runtime& runtime) override {
+    if (!opened_) return false;
+    update_screen(runtime);
+    if (options_.headless) return true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(runtime, e);
+    keyboard_.apply(runtime.input());
+    follow_text_focus(runtime);
+    return !quit_;
+  }
+
+  void draw(Runtime& runtime) override {
+    // Headless runs draw nothing per frame; a screenshot builds its frame when asked.
+    if (options_.headless || !renderer_) return;
+    update_screen(runtime);
+    RenderContext& context = RenderContext::of(runtime);
+    builder_.build(context, list_);
+    drawer_->draw(list_, context.textures(), context.screen_height());
+    SDL_RenderPresent(renderer_);
+  }
+
+  int64_t wait_next_frame() override {
+    if (options_.headless) {
+      ++frames_;
+      return (frames_ * 1000000 + 30) / 60 - ((frames_ - 1) * 1000000 + 30) / 60;
+    }
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const double target = 1.0 / double(options_.target_fps);
+    double elapsed = double(SDL_GetPerformanceCounter() - last_counter_) / freq;
+    if (elapsed < target) {
+      const double wait_ms = (target - elapsed) * 1000.0;
+      if (wait_ms >= 1.0) SDL_Delay(Uint32(wait_ms));
+      while (double(SDL_GetPerformanceCounter() - last_counter_) / freq < target) {
+      }
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const int64_t us = int64_t(double(now - last_counter_) * 1e6 / freq);
+    last_counter_ = now;
+    return us > 0 ? us : 1;
+  }
+
+  bool screenshot(Runtime& runtime, const std::string& path) override {
+    std::vector<Rgba8> pixels;
+    bool drawn = false;
+    if (renderer_)
+      drawn = capture_.capture(renderer_, *drawer_, runtime, options_.width, options_.height, &pixels);
+    else
+      drawn = render_offscreen(runtime, options_.width, options_.height, pixels);
+    if (!drawn) {
+      log("screenshot '" + path + "': the frame could not be drawn");
+      return false;
+    }
+    return write_png(path, options_.width, options_.height, pixels);
+  }
+
+  std::string language() const override {
+    if (!options_.language.empty()) return options_.language;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+      std::string lang = locales[0].language ? locales[0].language : "";
+      SDL_free(locales);
+      if (lang.size() >= 2) {
+        lang = lang.substr(0, 2);
+        for (char& c : lang) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return lang;
+      }
+    }
+    return fallback_->language();
+  }
+
+  // The same folder as headless runs use, so both see one store.
+  std::string preference_path() const override { return fallback_->preference_path(); }
+
+  void open_url(const std::string& url) override {
+    if (options_.headless || SDL_OpenURL(url.c_str()) != 0) log("open url: " + url);
+  }
+
+  void close() override {
+    capture_.release();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    video_started_ = false;
+    opened_ = false;
+  }
+
+ private:
+  // Drawable size in pixels (high-DPI aware) and pixels per window point.
+  void output_size(int& w, int& h, float& pixels_per_point) const {
+    w = options_.width, h = options_.height, pixels_per_point = 1;
+    if (!renderer_ || !window_) return;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww > 0) pixels_per_point = float(w) / float(ww);
+  }
+
+  void update_screen(Runtime& runtime) {
+    int w, h;
+    float ppp;
+    output_size(w, h, ppp);
+    ui_set_screen(runtime, {float(w), float(h)}, ppp);
+  }
+
+  Vec2 window_to_screen(float x, float y) const {
+    int w, h;
+    float ppp;
+    output_size(w, h, ppp);
+    return {x * ppp, float(h) - y * ppp};
+  }
+
+  void toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  void handle(Runtime& runtime, const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.release_all();
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        key(runtime, e.key);
+        break;
+      case SDL_TEXTINPUT:
+        ui_text_input(runtime, e.text.text);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          ui_pointer_event(runtime, {kMousePointerId, PointerPhase::kMove, window_to_screen(float(e.motion.x), float(e.motion.y))});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const PointerEvent p{kMousePointerId, down ? PointerPhase::kDown : PointerPhase::kUp,
+                             window_to_screen(float(e.button.x), float(e.button.y))};
+        const bool taken = ui_pointer_event(runtime, p);
+        // A press on a widget is the widget's; a release always lets go of the trigger.
+        if (!down) keyboard_.mouse_fire(false);
+        else if (!taken) keyboard_.mouse_fire(true);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int w, h;
+        float ppp;
+        output_size(w, h, ppp);
+        const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::kDown
+                                   : e.type == SDL_FINGERUP ? PointerPhase::kUp
+                                                            : PointerPhase::kMove;
+        ui_pointer_event(runtime, {int64_t(e.tfinger.fingerId), phase,
+                                   {e.tfinger.x * float(w), (1.0f - e.tfinger.y) * float(h)}});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void key(Runtime& runtime, const SDL_KeyboardEvent& k) {
+    const bool down = k.type == SDL_KEYDOWN;
+    const SDL_Scancode code = k.keysym.scancode;
+    if (down && !k.repeat &&
+        (code == SDL_SCANCODE_F11 || ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (k.keysym.mod & KMOD_ALT)))) {
+      toggle_fullscreen();
+      return;
+    }
+    if (down) {
+      if (editing_key(runtime, code)) return;
+      if (text_focus_) return;  // typing into a field does not drive the tank
+    }
+    keyboard_.key(code, down);
+  }
+
+  // Keys the interface uses: Enter always (it may click the default button), the editing keys
+  // while a text field has focus.
+  bool editing_key(Runtime& runtime, SDL_Scancode code) {
+    if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) return ui_key(runtime, UiKey::kEnter);
+    if (!text_focus_) return false;
+    switch (code) {
+      case SDL_SCANCODE_BACKSPACE: return ui_key(runtime, UiKey::kBackspace);
+      case SDL_SCANCODE_DELETE: return ui_key(runtime, UiKey::kDelete);
+      case SDL_SCANCODE_LEFT: return ui_key(runtime, UiKey::kLeft);
+      case SDL_SCANCODE_RIGHT: return ui_key(runtime, UiKey::kRight);
+      case SDL_SCANCODE_HOME: return ui_key(runtime, UiKey::kHome);
+      case SDL_SCANCODE_END: return ui_key(runtime, UiKey::kEnd);
+      default: return false;
+    }
+  }
+
+  void follow_text_focus(Runtime& runtime) {
+    const TextInputFocus focus = ui_text_input_focus(runtime);
+    if (focus.active == text_focus_) return;
+    text_focus_ = focus.active;
+    if (text_focus_) {
+      int w, h;
+      float ppp;
+      output_size(w, h, ppp);
+      SDL_Rect r{int(focus.min.x / ppp), int((float(h) - focus.max.y) / ppp), int((focus.max.x - focus.min.x) / ppp),
+                 int((focus.max.y - focus.min.y) / ppp)};
+      SDL_SetTextInputRect(&r);
+      SDL_StartTextInput();
+      keyboard_.release_all();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
+
+  PlatformOptions options_;
+  std::unique_ptr<Platform> fallback_ = make_headless_platform();
+  bool opened_ = false;
+  bool video_started_ = false;
+  bool quit_ = false;
+  bool text_focus_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<sdl::FrameDrawer> drawer_;
+  sdl::FrameCapture capture_;
+  sdl::KeyboardInput keyboard_;
+  FrameBuilder builder_;
+  DrawList list_;
+  uint64_t last_counter_ = 0;
+  int64_t frames_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> make_platform(const PlatformOptions&) {
+  install_ttf_text_rasterizer();
+  return std::make_unique<SdlPlatform>();
+}
+
+}  // namespace engine

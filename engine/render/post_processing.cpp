@@ -1,0 +1,39 @@
+#include "engine/render/post_processing.h"
+
+
+namespace engine {
+
+void PostProcessing::fields(Fields<PostProcessing>& f) {
+  f.add("m_vignette_intensity", &PostProcessing::m_vignette_intensity)
+      .add("m_vignette_radius", &PostProcessing::m_vignette_radius)
+      .add("m_vignette_color", &PostProcessing::m_vignette_color);
+}
+
+void PostProcessing::draw(DrawList& list, const ClipRect& viewport) const {
+  const float intensity = clamp01(m_vignette_intensity) * clamp01(m_vignette_color.a);
+  if (intensity <= 0 || viewport.empty()) return;
+  // Bands of plain strips along each edge, darker towards it; where two bands meet in a
+  // corner they add up. Upright plain rectangles are the software renderer's cheapest draw.
+  constexpr int kStrips = 12;
+  const float x0 = float(viewport.x), y0 = float(viewport.y), w = float(viewport.w), h = float(viewport.h);
+  const float depth = 1.0f - clampf(m_vignette_radius, 0.0f, 1.0f);  // of the half size
+  const float band_x = w * 0.5f * depth, band_y = h * 0.5f * depth;
+  if (band_x < 1 && band_y < 1) return;
+  list.push_clip(viewport);
+  for (int i = 0; i < kStrips; ++i) {
+    const float outer = float(i) / kStrips, inner = float(i + 1) / kStrips;
+    const float fade = 1.0f - (outer + inner) * 0.5f;
+    Color c = m_vignette_color;
+    c.a = intensity * fade * fade;
+    const Rgba8 colour = to_rgba8(c);
+    const float dx = band_x * outer, wx = band_x * (inner - outer);
+    const float dy = band_y * outer, hy = band_y * (inner - outer);
+    list.add_rect({x0 + dx, y0, wx, h}, colour);           // left
+    list.add_rect({x0 + w - dx - wx, y0, wx, h}, colour);  // right
+    list.add_rect({x0, y0 + dy, w, hy}, colour);           // bottom
+    list.add_rect({x0, y0 + h - dy - hy, w, hy}, colour);  // top
+  }
+  list.pop_clip();
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/render/render_context.h"
+#include "engine/render/texture_registry.h"
+#include "engine/ui/text_engine.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr int64_t kMaxTextPixels = 4096 * 1024;  // one text's picture; beyond it a fault in data
+
+int horizontal(TextAnchor a) { return int(a) % 3; }  // 0 left, 1 centre, 2 right
+int vertical(TextAnchor a) { return int(a) / 3; }    // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+std::string Text::resolved_font() {
+  if (font == font_key_) return font_file_;
+  font_key_ = font;
+  font_file_.clear();
+  if (font.empty()) return font_file_;
+  std::error_code ec;
+  if (font.size() > 4 && font.ends_with(".ttf") && std::filesystem::exists(font, ec)) {
+    font_file_ = font;
+  } else if (auto found = Assets::valid_resource_path(font) ? runtime().assets().find_file(font, {".ttf"})
+                                                             : std::nullopt) {
+    font_file_ = *found;
+  } else {
+    std::string system = kSystemFontFolder + std::filesystem::path(font).filename().string() + ".ttf";
+    if (std::filesystem::exists(system, ec))
+      font_file_ = system;
+    else
+      log_once("ui-font:" + font, object().name() + ": Text: font \"" + font + "\" not found; using the default font");
+  }
+  return font_file_;
+}
+
+TextLayout Text::layout_for(Vec2 box) {
+  TextStyle style{resolved_font(), font_size, wrap, line_spacing};
+  std::string key = style.font + '\x1f' + std::to_string(font_size) + '\x1f' + (wrap ? '1' : '0') + '\x1f' +
+                    std::to_string(line_spacing) + '\x1f' + std::to_string(box.x) + '\x1f' + std::to_string(box.y) +
+                    '\x1f' + (best_fit ? std::to_string(min_size) + ':' + std::to_string(max_size) : "-") + '\x1f' + text;
+  if (key == layout_key_) return layout_;
+  TextEngine& engine = TextEngine::shared();
+  if (best_fit) style.size = best_fit_size(text, style, box, min_size, max_size, engine);
+  layout_ = layout_text(text, style, box.x, engine);
+  layout_key_ = std::move(key);
+  return layout_;
+}
+
+TextLayout Text::current_layout() {
+  UiFrame frame;
+  Vec2 box{0, 0};
+  if (ui_frame_of(object(), UiSystem::of(runtime()).screen_size(), frame)) box = frame.local.size();
+  return layout_for(box);
+}
+
+Rect Text::block_rect(const Rect& r, const TextLayout& layout) const {
+  Vec2 e = layout.extent;
+  float x = horizontal(alignment) == 0 ? r.min.x : (horizontal(alignment) == 1 ? r.center().x - e.x * 0.5f : r.max.x - e.x);
+  float top = vertical(alignment) == 0 ? r.max.y : (vertical(alignment) == 1 ? r.center().y + e.y * 0.5f : r.min.y + e.y);
+  return {{x, top - e.y}, {x + e.x, top}};
+}
+
+void Text::draw_ui(UiPainter& painter, const UiNode& node) {
+  Color c = final_color(node);
+  if (!(c.a > 0) || text.empty()) return;
+  Rect r = node.frame.canvas_rect();
+  TextLayout layout = layout_for(node.frame.local.size());
+  // Scaled objects (a button's pop) draw their text larger, not laid out again.
+  int px = int(std::lround(float(layout.size) * painter.scale() * std::fabs(node.frame.scale.y)));
+  if (px < 1 || layout.lines.empty()) return;
+
+  TextEngine& engine = TextEngine::shared();
+  const std::string& file = font_file_;
+  std::string key = file + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(horizontal(alignment)) + '\x1f' +
+                    std::to_string(line_spacing);
+  for (auto& l : layout.lines) key += '\n' + l.text;
+  TextureRegistry& textures = painter.textures();
+  if (key != rendered_key_ || !textures.find(texture_)) {
+    // Compose every line into one picture, aligned within the widest line.
+    float step = engine.line_height(file, px) * (line_spacing > 0 ? line_spacing : 1.0f);
+    std::vector<TextImage> images(layout.lines.size());
+    int w = 0, h = 0;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      if (!layout.lines[i].text.empty() && !engine.render(layout.lines[i].text, file, px, images[i])) images[i] = {};
+      w = std::max(w, images[i].width);
+      h = std::max(h, int(std::lround(step * float(i))) + std::max(images[i].height, int(step)));
+    }
+    if (w <= 0 || h <= 0) return;
+    if (int64_t(w) * int64_t(h) > kMaxTextPixels) {
+      log_once("ui-text-size:" + object().name(), object().name() + ": Text: " + std::to_string(w) + "x" + std::to_string(h) +
+                                                      " pixels is too large to draw; make it smaller or let it wrap");
+      return;
+    }
+    std::vector<Rgba8> pixels(std::size_t(w) * std::size_t(h), Rgba8{255, 255, 255, 0});
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      const TextImage& im = images[i];
+      int x0 = horizontal(alignment) == 0 ? 0 : (horizontal(alignment) == 1 ? (w - im.width) / 2 : w - im.width);
+      int y0 = int(std::lround(step * float(i)));
+      for (int y = 0; y < im.height && y0 + y < h; ++y)
+        for (int x = 0; x < im.width; ++x)
+          pixels[std::size_t(y0 + y) * std::size_t(w) + std::size_t(x0 + x)] = im.pixels[std::size_t(y) * std::size_t(im.width) + std::size_t(x)];
+    }
+    if (!textures.find(texture_)) texture_ = textures.create(w, h);
+    textures.set_pixels(texture_, w, h, pixels.data());
+    rendered_key_ = std::move(key);
+    rendered_w_ = w;
+    rendered_h_ = h;
+  }
+
+  // Place the picture by the alignment, on whole pixels so glyphs stay crisp.
+  Rect rs = painter.to_screen(r);
+  float W = float(rendered_w_), H = float(rendered_h_);
+  float x = horizontal(alignment) == 0 ? rs.min.x : (horizontal(alignment) == 1 ? rs.center().x - W * 0.5f : rs.max.x - W);
+  float top = vertical(alignment) == 0 ? rs.max.y : (vertical(alignment) == 1 ? rs.center().y + H * 0.5f : rs.min.y + H);
+  x = std::round(x);
+  top = std::round(top);
+  auto put = [&](Vec2 offset, Color color) {
+    painter.screen_rect({{x + offset.x, top - H + offset.y}, {x + W + offset.x, top + offset.y}}, color, texture_);
+  };
+  if (effect != TextEffect::NONE) {
+    Color ec = effect_color;
+    ec.a = clamp01(ec.a) * c.a;
+    Vec2 d = effect_distance * painter.scale();
+    if (effect == TextEffect::SHADOW) {
+      put(d, ec);
+    } else {
+      put({d.x, d.y}, ec);
+      put({-d.x, d.y}, ec);
+      put({d.x, -d.y}, ec);
+      put({-d.x, -d.y}, ec);
+    }
+  }
+  put({0, 0}, c);
+}
+
+void Text::on_destroy() {
+  if (!texture_) return;
+  if (RenderContext* rc = RenderContext::find(runtime())) rc->textures().release(texture_);
+  texture_ = {};
+}
+
+}  // namespace engine

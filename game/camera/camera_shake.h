@@ -1,0 +1,56 @@
+#pragma once
+// One camera shake for the whole game: explosions start it ("BOOM", "BM") and it writes the
+// local position of the object of the last CameraShake that became active. Put it on the
+// camera below the rig, so that the rig's follow movement and the shake add up.
+//
+// The shake is shared, so with several CameraShake objects (one per player's camera) one of
+// them leads: the one on the shaken object while it is enabled, else the first enabled one.
+// Only the leader answers the events and advances the shake, once per frame.
+#include <vector>
+
+#include "engine/assets/fields.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/weak.h"
+
+namespace engine {
+class Object;
+}
+
+class CameraShake : public engine::Component {
+  TREADFIRE_COMPONENT(CameraShake)
+ public:
+  enum class ShakeMode : int { OnlyX = 0, OnlyY = 1, OnlyZ = 2, XY = 3, XZ = 4, XYZ = 5 };
+
+  static inline engine::Weak<engine::Object> tr;
+  static inline float elapsed = 0;
+  static inline float i_Duration = 0;
+  static inline float i_Power = 0;
+  static inline float percentComplete = 1;  // 1: no shake is running
+  static inline ShakeMode i_Mode = ShakeMode::XYZ;
+  static inline engine::Vec3 originalPos;
+
+  static void Shake(float duration, float power);
+  static void Shake(float duration, float power, ShakeMode mode);
+
+  // "BOOM": a building or boss explodes.
+  void bomb_is_boom();
+  // "BM": an explosion or a hit of this strength; renews a running shake, stronger (up to 1).
+  void bomb_is_boom_v2(float power);
+
+  ~CameraShake() override;
+
+  void on_start() override;
+  void on_enable() override;
+  void on_disable() override;
+  void update() override;
+
+ private:
+  bool leads() const;
+  static inline std::vector<CameraShake*> enabled_;  // in the order they were enabled
+};
+
+TREADFIRE_ENUM_NAMES(CameraShake::ShakeMode, {"OnlyX", CameraShake::ShakeMode::OnlyX},
+                     {"OnlyY", CameraShake::ShakeMode::OnlyY}, {"OnlyZ", CameraShake::ShakeMode::OnlyZ},
+                     {"XY", CameraShake::ShakeMode::XY}, {"XZ", CameraShake::ShakeMode::XZ},
+                     {"XYZ", CameraShake::ShakeMode::XYZ})

@@ -1,0 +1,64 @@
+// The level checker: each fault of a broken map named with its place, "ok" for a good map, and
+// the exit codes of treadfire --check-levels.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "game/level/level_checker.h"
+#include "game/register_game.h"
+#include "support/run_game.h"
+
+namespace {
+
+const std::string kDir = TREADFIRE_TEST_FIXTURES "/level/";
+
+std::string check(const std::string& file, int& code) {
+  game::register_game_components();
+  std::ostringstream out;
+  code = check_levels({kDir + file}, out);
+  return out.str();
+}
+
+TEST(LevelChecker, NamesEveryFaultOfABrokenMap) {
+  int code = 0;
+  std::string out = check("broken.tmj", code);
+  EXPECT_EQ(code, 1);
+  struct Fault {
+    const char* what;
+    const char* text;
+  };
+  for (Fault f : {
+           Fault{"unknown template", "layer \"Enemy\", object 1 \"ghost\": class \"Prefabs/Level/NoSuchThing\" names no template"},
+           Fault{"unknown property", "object 2 \"typo\", property \"BoxCollider.sise\": unknown setting 'sise' of BoxCollider"},
+           Fault{"one-point road", "object 5 \"stub\": a polyline needs at least 2 points, found 1"},
+           Fault{"object outside the map", "object 3 \"far\""},
+           Fault{"uncounted container", "warning: objects in \"Level/Enemy/North\" do not count for the mission"},
+           Fault{"summary", "broken.tmj: 4 errors, 1 warning"},
+       })
+    EXPECT_NE(out.find(f.text), std::string::npos) << f.what << "\n" << out;
+  EXPECT_NE(out.find("lies outside the map"), std::string::npos) << out;
+  EXPECT_EQ(out.find(": ok"), std::string::npos) << out;
+}
+
+TEST(LevelChecker, GoodMapIsOkAndSmallMapsAreTooSmall) {
+  int code = 1;
+  EXPECT_EQ(check("good.tmj", code), kDir + "good.tmj: ok\n");
+  EXPECT_EQ(code, 0);
+  std::string small = check("bind.tmj", code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(small.find("the map is 8 x 6 tiles; levels need at least 34 x 16"), std::string::npos) << small;
+}
+
+TEST(LevelChecker, CommandLineExitCodes) {
+  auto good = test::run_game("--check-levels " + kDir + "good.tmj");
+  EXPECT_EQ(good.exit_code, 0) << good.out;
+  auto both = test::run_game("--check-levels " + kDir + "good.tmj " + kDir + "broken.tmj");
+  EXPECT_EQ(both.exit_code, 1) << both.out;
+  EXPECT_NE(both.out.find("good.tmj: ok"), std::string::npos) << both.out;
+  auto missing = test::run_game("--check-levels " + kDir + "no_such_map.tmj");
+  EXPECT_EQ(missing.exit_code, 1) << missing.out;
+  EXPECT_NE(missing.out.find("cannot open the map"), std::string::npos) << missing.out;
+}
+
+}  // namespace
