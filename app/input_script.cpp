@@ -60,11 +60,11 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
 void InputScript::apply_due(engine::Runtime& runtime) {
   double now = runtime.time().time() + 1e-9;
   auto& input = runtime.input();
-  // Source 3 is reserved for playback so live devices and a script do not fight.
+  // Playback has a source of its own, so live devices and a script do not fight.
   while (next_ < events_.size() && events_[next_].time <= now) {
     const InputEvent& e = events_[next_++];
-    if (InputNames::is_button(e.name)) input.set_button(e.name, e.value >= 0.5f, 3);
-    else input.set_axis(e.name, e.value, 3);
+    if (InputNames::is_button(e.name)) input.set_button(e.name, e.value >= 0.5f, engine::input_source::kPlayback);
+    else input.set_axis(e.name, e.value, engine::input_source::kPlayback);
   }
 }
 

@@ -175,6 +175,7 @@ void BM_BuildFrame(benchmark::State& state) {
   const double allocs = double(bench::allocation_count() - before);  // before the counters map allocates
   state.counters["allocs"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
   state.counters["sprites"] = double(engine::RenderContext::of(scene.runtime).drawables().size() - kParticleSystems);
+  state.counters["widgets"] = double(scene.widgets);
   state.counters["triangles"] = double(list.triangle_count());
   state.counters["batches"] = double(list.batches().size());
 }

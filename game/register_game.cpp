@@ -9,13 +9,35 @@
 #include "game/camera/test_camera_bounds.h"
 #include "game/camera/test_camera_visible.h"
 #include "game/core/pool_setup.h"
+#include "game/damage/damage_script.h"
+#include "game/damage/enemy_stats_script.h"
+#include "game/damage/explosion_script.h"
+#include "game/damage/flamethrower_script.h"
+#include "game/damage/health_stats.h"
+#include "game/damage/money_throw.h"
+#include "game/damage/score_throw_value.h"
 #include "game/level/register_level.h"
+#include "game/projectiles/bullet_script.h"
+#include "game/projectiles/fire_shoot_script.h"
+#include "game/projectiles/laser_script.h"
+#include "game/projectiles/rocket_script.h"
 #include "game/particle/despawn_particle.h"
+#include "game/sound/button_sounds.h"
+#include "game/sound/scene_music.h"
 #include "game/tank/player_creator.h"
 #include "game/tank/player_stats_script.h"
 #include "game/tank/tank_controller_script.h"
 #include "game/tank/tank_property_json.h"
 #include "game/weapons/abstract_gun_script.h"
+#include "game/weapons/dbl_gun_script.h"
+#include "game/weapons/gun_burst_script.h"
+#include "game/weapons/gun_flamethrower_script.h"
+#include "game/weapons/gun_r300.h"
+#include "game/weapons/gun_saw_script.h"
+#include "game/weapons/gun_script.h"
+#include "game/weapons/laser_gun_script.h"
+#include "game/weapons/shot_gun.h"
+#include "game/weapons/triple_gun.h"
 
 namespace game {
 
@@ -31,14 +53,36 @@ void register_game_components() {
   registry.add<TankPropertyJson>();
   registry.add<PlayerCreator>();
   registry.add<PlayerStatsScript>();
+  registry.add<DamageScript>();
+  registry.add<HealthStats>();
+  registry.add<EnemyStatsScript>();
+  registry.add<FlamethrowerScript>();
+  registry.add<ScoreThrowValue>();
+  registry.add<MoneyThrow>();
+  registry.add<explosionScript>();
   registry.add<TankControllerScript>();
   registry.add<AbstractGunScript>();
+  registry.add<GunScript>();
+  registry.add<DblGunScript>();
+  registry.add<ShotGun>();
+  registry.add<GunBurstScript>();
+  registry.add<TripleGun>();
+  registry.add<GunR300>();
+  registry.add<GunSawScript>();
+  registry.add<LaserGunScript>();
+  registry.add<GunFlamethrowerScript>();
+  registry.add<BulletScript>();
+  registry.add<LaserScript>();
+  registry.add<RocketScript>();
+  registry.add<fireShootScript>();
   registry.add<AutoFollowCamScript>();
   registry.add<CameraShake>();
   registry.add<TestCameraBounds>();
   registry.add<TestCameraVisible>();
   registry.add<PixelPerfectCam>();
   registry.add<PostProcessingManager>();
+  registry.add<ButtonSounds>();
+  registry.add<SceneMusic>();
 }
 
 }  // namespace game

@@ -39,20 +39,20 @@ const VirtualInput::Channel* VirtualInput::channel(std::string_view name) const 
 }
 
 void VirtualInput::set_axis(std::string_view name, float value, int source) {
-  if (source < 0 || source >= 4 || std::isnan(value)) return;
+  if (source < 0 || source >= input_source::kCount || std::isnan(value)) return;
   Channel* c = channel(name, true);
   c->sources[source] = value < -1 ? -1 : (value > 1 ? 1 : value);
 }
 
 void VirtualInput::set_button(std::string_view name, bool down, int source) {
-  if (source < 0 || source >= 4) return;
+  if (source < 0 || source >= input_source::kCount) return;
   Channel* c = channel(name, true);
   c->is_button = true;
   c->sources[source] = down ? 1.0f : 0.0f;
 }
 
 void VirtualInput::set_axis_held(std::string_view name, bool held, int source) {
-  if (source < 0 || source >= 4) return;
+  if (source < 0 || source >= input_source::kCount) return;
   Channel* c = channel(name, true);
   c->uses_hold = true;
   uint8_t bit = uint8_t(1u << source);

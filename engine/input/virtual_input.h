@@ -19,6 +19,9 @@ inline constexpr int kDefault = 0;
 inline constexpr int kTouch = 1;
 inline constexpr int kKeyboard = 2;
 inline constexpr int kMouse = 3;
+inline constexpr int kController = 4;
+inline constexpr int kPlayback = 5;  // --input files and test scenarios
+inline constexpr int kCount = 6;
 }  // namespace input_source
 
 class VirtualInput {
@@ -55,7 +58,7 @@ class VirtualInput {
 
  private:
   struct Channel {
-    float sources[4] = {0, 0, 0, 0};
+    float sources[input_source::kCount] = {};
     float value = 0;
     bool is_button = false;
     bool uses_hold = false;     // an axis whose holding is reported (set_axis_held)

@@ -52,8 +52,6 @@ Rigidbody* Collider::attached_rigidbody() const {
   return record_ && record_->body ? record_->body->rigidbody : nullptr;
 }
 
-bool Collider::is_live_in_world() const { return record_ && record_->fixture && record_->on && record_->body->enabled; }
-
 void Collider::shape_changed() {
   if (record_) record_->world->rebuild_shape(*record_);
 }

@@ -60,8 +60,6 @@ class Collider : public Component {
 
   // The Rigidbody whose body this collider belongs to; null for a static collider.
   Rigidbody* attached_rigidbody() const;
-  // Whether the collider takes part in contacts and queries now.
-  bool is_live_in_world() const;
 
   virtual ColliderShape shape() const = 0;
 

@@ -16,7 +16,7 @@ class PhysicsHost : public Component {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime)
-    : runtime_(runtime), state_(std::make_unique<physics_detail::WorldState>(runtime)) {
+    : runtime_(runtime), state_(std::make_unique<physics_detail::WorldState>()) {
   runtime_.add_fixed_step_system(this);
 }
 

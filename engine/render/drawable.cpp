@@ -19,6 +19,11 @@ int Drawable::sorting_layer_order() {
   return layer_order_;
 }
 
+RenderContext& Drawable::render_context() {
+  if (!context_) context_ = &RenderContext::of(runtime());
+  return *context_;
+}
+
 float Drawable::sort_z() { return object().position().z; }
 
 bool Drawable::is_visible() {
@@ -32,7 +37,7 @@ bool Drawable::is_visible() {
   return false;
 }
 
-void Drawable::on_enable() { RenderContext::of(runtime()).add_drawable(this); }
+void Drawable::on_enable() { render_context().add_drawable(this); }
 
 void Drawable::on_disable() {
   if (RenderContext* ctx = RenderContext::find(runtime())) ctx->remove_drawable(this);

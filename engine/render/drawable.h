@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class RenderContext;
 class SpriteAtlas;
 class TextureRegistry;
 
@@ -48,12 +49,16 @@ class Drawable : public Component {
   bool is_visible();
   uint64_t serial() const { return serial_; }
 
+  // The runtime's drawing state (looked up once).
+  RenderContext& render_context();
+
   // Subclasses that override these call them first.
   void on_enable() override;
   void on_disable() override;
 
  private:
   friend class RenderContext;
+  RenderContext* context_ = nullptr;  // lives as long as the runtime
   int slot_ = -1;        // index in RenderContext::drawables()
   uint64_t serial_ = 0;  // when it was enabled: the last tie-breaker of the sort
   std::string resolved_layer_;

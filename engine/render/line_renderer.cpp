@@ -31,7 +31,7 @@ Vec3 LineRenderer::get_position(int index) const {
 
 const SpriteInfo* LineRenderer::sprite_info() {
   if (m_sprite.empty()) return nullptr;
-  SpriteAtlas& atlas = RenderContext::of(runtime()).atlas();
+  SpriteAtlas& atlas = render_context().atlas();
   if (resolved_version_ != atlas.version() || resolved_path_ != m_sprite) {
     resolved_path_ = m_sprite;
     resolved_version_ = atlas.version();

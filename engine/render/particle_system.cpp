@@ -161,7 +161,7 @@ void ParticleSystem::update() { simulate(time().delta_time()); }
 
 const SpriteInfo* ParticleSystem::sprite_info() {
   if (m_sprite.empty()) return nullptr;
-  SpriteAtlas& atlas = RenderContext::of(runtime()).atlas();
+  SpriteAtlas& atlas = render_context().atlas();
   if (resolved_version_ != atlas.version() || resolved_path_ != m_sprite) {
     resolved_path_ = m_sprite;
     resolved_version_ = atlas.version();

@@ -18,7 +18,7 @@ void SpriteRenderer::fields(Fields<SpriteRenderer>& f) {
 }
 
 const SpriteInfo* SpriteRenderer::sprite_info() {
-  SpriteAtlas& atlas = RenderContext::of(runtime()).atlas();
+  SpriteAtlas& atlas = render_context().atlas();
   if (resolved_version_ != atlas.version() || resolved_path_ != m_sprite) {
     resolved_path_ = m_sprite;
     resolved_version_ = atlas.version();

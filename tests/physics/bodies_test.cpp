@@ -148,6 +148,29 @@ TEST_F(Bodies, KinematicMovePositionPushesWhatIsInTheWay) {
   EXPECT_GT(b->get_component<engine::Rigidbody>()->velocity().x, 1) << "pushed, not passed through";
 }
 
+// Sets its body's velocity when enabled, as a shell does; it comes before the Rigidbody.
+class Launcher : public engine::Component {
+  TREADFIRE_COMPONENT(Launcher)
+ public:
+  void on_enable() override { object().get_component<engine::Rigidbody>()->set_velocity({0, 4}); }
+};
+
+TEST_F(Bodies, VelocitySetWhileEnablingHoldsBeforeTheRigidbodyIsEnabled) {
+  engine::Object* o = make("shell", {0, 0});
+  o->set_active(false);
+  o->add_component<Launcher>();
+  add_body(o);
+  add_circle(o, 0.2f);
+  for (int life = 0; life < 2; ++life) {
+    SCOPED_TRACE(life);
+    o->set_position(Vec2{0, 0});
+    o->set_active(true);  // the first time, before the body even exists
+    step(5);
+    EXPECT_NEAR(o->position().y, 0.4f, 1e-4);
+    o->set_active(false);
+  }
+}
+
 TEST_F(Bodies, PooledBodyIsKeptAndComesBackAtRestWhereItIsSpawned) {
   engine::register_engine_components();
   rt.assets().set_roots({std::string(TREADFIRE_TEST_FIXTURES) + "/physics"});

@@ -1,7 +1,10 @@
 // Handlers that despawn or destroy what they touch, while the step's contacts are delivered.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/engine_components.h"
 #include "engine/pool/object_pool.h"
 #include "physics/physics_test_support.h"
@@ -82,6 +85,30 @@ TEST_F(Handlers, HandlerMayDestroyBothObjectsOfAContact) {
   step(3);
   EXPECT_EQ(world.body_count(), 0);
   EXPECT_EQ(world.touching_count(), 0);
+}
+
+class Thrower : public engine::Component {
+  TREADFIRE_COMPONENT(Thrower)
+ public:
+  void on_collision_enter(const engine::Collision&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Handlers, AThrowingHandlerIsLoggedAndTheOthersStillHear) {
+  engine::reset_log_once();
+  std::vector<std::string> lines;
+  auto old_sink = engine::set_log_sink([&](std::string_view l) { lines.emplace_back(l); });
+  engine::Object* b = ball("ball", {0, 0});
+  b->get_component<engine::Rigidbody>()->set_velocity({5, 0});
+  engine::Object* w = wall("wall", {3, 0}, {1, 4});
+  w->add_component<Thrower>();
+  log(w, "wall");
+  log(b, "ball");
+  step(30);
+  engine::set_log_sink(old_sink);
+  EXPECT_EQ(count(journal, "wall:enter:ball"), 1);
+  EXPECT_EQ(count(journal, "ball:enter:wall"), 1);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("Thrower.on_collision_enter on 'wall' threw: boom"), std::string::npos) << lines[0];
 }
 
 TEST_F(Handlers, TemplateSettingsReachTheBodyAndItsColliders) {

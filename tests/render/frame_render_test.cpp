@@ -56,7 +56,6 @@ TEST_F(FrameRenderTest, SpritesLinesAndBackgroundLandWhereTheCameraPutsThem) {
   EXPECT_TRUE(close(at(80, 45), kRed));
   EXPECT_TRUE(close(at(35, 45), kGreen));
   EXPECT_TRUE(close(at(125, 63), kBlue));
-  for (int y = 70; y >= 56; --y) { for (int x = 116; x <= 134; ++x) { Rgba8 p = at(x, y); std::printf("%c", p.b > 200 && p.r < 50 ? 'B' : (p.r > 200 ? 'R' : '.')); } std::printf("\n"); }
   EXPECT_TRUE(close(at(125 + 5, 63), kBlue));            // turned 45 degrees: a corner reaches 6.4 px out
   EXPECT_TRUE(close(at(125 + 4, 63 + 4), kBackground));  // while the sides pass 4.5 px from the centre
   EXPECT_TRUE(close(at(80, 45 + 27), kWhite));
@@ -159,6 +158,40 @@ TEST_F(FrameRenderTest, HeadlessPlatformWritesAScreenshot) {
   EXPECT_TRUE(close(png[std::size_t(90) * 320 + 160], kRed));
   EXPECT_TRUE(close(png[0], kBackground));
   EXPECT_EQ(context().screen_width(), 320);  // cameras see the frame's size between frames too
+}
+
+}  // namespace
+
+namespace {
+
+// The software renderer's shortcuts (rectangle copies, opaque copies without blending,
+// pre-scaled pages once a scale is used often) must draw what the triangles would.
+TEST_F(FrameRenderTest, SoftwareShortcutsKeepEveryPixelWhereItBelongs) {
+  camera();
+  std::vector<engine::SpriteRenderer*> sprites;
+  for (int i = 0; i < 20; ++i) {  // one scale, used often enough for a scaled copy of the page
+    auto* s = add_sprite("tile", i % 2 ? "Sprites/Test/green" : "Sprites/Test/red", {-8.0f + float(i % 10) * 1.5f, i < 10 ? 2.0f : -2.0f, 0});
+    if (i == 3) s->m_color = {1, 1, 1, 0.5f};
+    sprites.push_back(s);
+  }
+  auto* flipped = add_sprite("flipped", "Sprites/Test/strip", {0, 0, 0});
+  flipped->m_flip_y = true;  // mirrored: white now at the bottom
+  std::vector<Rgba8> first;
+  render();
+  first = pixels;
+  render();  // now through the scaled page
+  int differing = 0;
+  for (std::size_t i = 0; i < pixels.size(); ++i) differing += !close(pixels[i], first[i], 40);
+  EXPECT_LE(differing, 2 * 20 * 4 * 9);  // at most a pixel's rounding along each sprite edge
+  // Sprite centres and the gaps between them, both times.
+  for (int i = 0; i < 10; ++i) {
+    const int x = 80 + int(std::lround((-8.0f + float(i) * 1.5f) * 9));
+    const Rgba8 expected = i == 3 ? Rgba8{26, 179, 77, 255} : (i % 2 ? kGreen : kRed);
+    EXPECT_TRUE(close(at(x, 45 + 18), expected, 16)) << i;
+    EXPECT_TRUE(close(at(x + 7, 45 + 18), kBackground)) << i;
+  }
+  EXPECT_TRUE(close(at(80, 45 - 5), kWhite));
+  EXPECT_TRUE(close(at(80, 45 + 5), kBlack));
 }
 
 }  // namespace

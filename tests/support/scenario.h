@@ -37,9 +37,9 @@ class Scenario {
   engine::Object* find(const std::string& path) { return runtime_->scene().find(path); }
 
   // Input from the scenario uses its own source, like a played-back file.
-  void hold(const std::string& axis, float value) { runtime_->input().set_axis(axis, value, 3); }
-  void press(const std::string& button) { runtime_->input().set_button(button, true, 3); }
-  void release(const std::string& button) { runtime_->input().set_button(button, false, 3); }
+  void hold(const std::string& axis, float value) { runtime_->input().set_axis(axis, value, engine::input_source::kPlayback); }
+  void press(const std::string& button) { runtime_->input().set_button(button, true, engine::input_source::kPlayback); }
+  void release(const std::string& button) { runtime_->input().set_button(button, false, engine::input_source::kPlayback); }
 
   void step(int frames = 1) { runtime_->run_frames(frames); }
   void step_seconds(double seconds) { runtime_->run_frames(int(seconds * 60.0 + 0.5)); }

@@ -29,7 +29,7 @@ void remove_from(std::vector<T*>& list, T* item, int T::*slot) {
 bool dying(const Component& c) { return c.destroy_pending() || c.object().destroy_pending(); }
 }  // namespace
 
-WorldState::WorldState(Runtime& rt) : runtime(rt) {
+WorldState::WorldState() {
   world.SetContactListener(this);
   world.SetContactFilter(this);
   bodies.reserve(256);
@@ -151,6 +151,7 @@ void WorldState::detach(Collider& collider) {
   remove_from(child_fixtures, f, &FixtureRecord::child_index);
   f->fixture = nullptr;
   f->body = nullptr;
+  f->on = false;
   if (f->owns_body) {
     f->owns_body = false;
     delete_body(body);
@@ -327,15 +328,14 @@ void WorldState::rebuild_shape(FixtureRecord& f) {
 
 void WorldState::refresh_material(FixtureRecord& f) {
   if (!f.fixture) return;
-  const Collider& c = *f.collider;
+  Collider& c = *f.collider;
+  if (f.fixture->IsSensor() != c.is_trigger_) {
+    // A new fixture: the contacts it had end, and begin again as the other kind.
+    rehome(c);
+    return;
+  }
   f.fixture->SetFriction(c.friction_);
   f.fixture->SetRestitution(c.bounciness_);
-  if (f.fixture->IsSensor() != c.is_trigger_) {
-    f.fixture->SetSensor(c.is_trigger_);
-    f.fixture->SetDensity(c.is_trigger_ ? 0.0f : 1.0f);
-    f.body->sensors += c.is_trigger_ ? 1 : -1;
-    refresh_body_kind(*f.body);
-  }
 }
 
 }  // namespace engine::physics_detail

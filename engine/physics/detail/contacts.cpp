@@ -38,6 +38,7 @@ struct Delivery {
   bool trigger;
   const Weak<Collider>* own;
   const Weak<Collider>* other;
+  Rigidbody* own_body;         // the Rigidbody the receiving collider is on, if any
   const Collision* collision;  // solid contacts only
 };
 
@@ -72,24 +73,24 @@ bool deliverable(const Delivery& d) {
 }
 
 void deliver_to_object(const Delivery& d, Object& receiver) {
+  // Only a handler can change what is deliverable, so it is checked again after each call.
+  if (!deliverable(d) || !present(receiver)) return;
   for (std::size_t k = 0; k < receiver.component_count(); ++k) {
-    if (!deliverable(d) || !present(receiver)) return;
     Component* c = receiver.component(k);
     if (!c->is_active_and_enabled() || c->destroy_pending()) continue;
     call(*c, d);
+    if (!deliverable(d) || !present(receiver)) return;
   }
 }
 
 // To the collider's object, and to its body's object when the collider sits on a child.
 void deliver_side(const Delivery& d) {
-  Collider* own = d.own->get();
-  Object& first = own->object();
-  Rigidbody* rb = own->attached_rigidbody();
-  if (!rb || &rb->object() == &first) {
+  Object& first = d.own->get()->object();
+  if (!d.own_body || &d.own_body->object() == &first) {
     deliver_to_object(d, first);
     return;
   }
-  Weak<Object> body_object = rb->object().handle();
+  Weak<Object> body_object = d.own_body->object().handle();
   deliver_to_object(d, first);
   if (Object* b = body_object.get()) deliver_to_object(d, *b);
 }
@@ -97,12 +98,12 @@ void deliver_side(const Delivery& d) {
 Vec2 velocity_of(const b2Fixture* f) { return from_b2(f->GetBody()->GetLinearVelocity()); }
 
 // What one side sees: the normal points from the other collider towards it.
-void fill_collision(Collision& out, Collider& own, Collider& other, const ContactPoint* points, int count,
-                    Vec2 normal_towards_own, Vec2 own_velocity, Vec2 other_velocity) {
+void fill_collision(Collision& out, Collider& own, Collider& other, Rigidbody* other_body, const ContactPoint* points,
+                    int count, Vec2 normal_towards_own, Vec2 own_velocity, Vec2 other_velocity) {
   out.collider = &other;
   out.own_collider = &own;
   out.object = &other.object();
-  out.rigidbody = other.attached_rigidbody();
+  out.rigidbody = other_body;
   out.point_count = count;
   for (int i = 0; i < count; ++i) out.points[i] = points[i];
   out.normal = normal_towards_own;
@@ -123,19 +124,24 @@ void deliver_touch(Touch& t, bool ending, const ContactPoint* points, int count,
   Collider* a = t.a.get();
   Collider* b = t.b.get();
   if (!a || !b) return;
+  // After the end a Rigidbody may be gone, so an exit asks the colliders again.
+  Rigidbody* body_a = ending ? a->attached_rigidbody() : t.body_a;
+  Rigidbody* body_b = ending ? b->attached_rigidbody() : t.body_b;
   Collision for_a, for_b;
   if (!t.sensor) {
-    fill_collision(for_a, *a, *b, points, count, -normal, va, vb);
-    fill_collision(for_b, *b, *a, points, count, normal, vb, va);
+    fill_collision(for_a, *a, *b, body_b, points, count, -normal, va, vb);
+    fill_collision(for_b, *b, *a, body_a, points, count, normal, vb, va);
   }
   struct Side {
     bool* heard;
     const Weak<Collider>* own;
     const Weak<Collider>* other;
+    Rigidbody* own_body;
     const Collision* collision;
-  } sides[2] = {{&t.heard_a, &t.a, &t.b, &for_a}, {&t.heard_b, &t.b, &t.a, &for_b}};
+  } sides[2] = {{&t.heard_a, &t.a, &t.b, body_a, &for_a}, {&t.heard_b, &t.b, &t.a, body_b, &for_b}};
   for (Side& s : sides) {
-    Delivery d{ending ? Phase::Exit : (*s.heard ? Phase::Stay : Phase::Enter), t.sensor, s.own, s.other, s.collision};
+    Delivery d{ending ? Phase::Exit : (*s.heard ? Phase::Stay : Phase::Enter), t.sensor, s.own, s.other, s.own_body,
+               s.collision};
     if (ending && !*s.heard) continue;
     if (!deliverable(d)) continue;
     *s.heard = !ending;
@@ -158,8 +164,12 @@ void WorldState::BeginContact(b2Contact* contact) {
   touch_index[contact] = index;
   Touch& t = touching.emplace_back();
   t.contact = contact;
-  t.a = record_of(fa)->collider->weak_self<Collider>();
-  t.b = record_of(fb)->collider->weak_self<Collider>();
+  const FixtureRecord* ra = record_of(fa);
+  const FixtureRecord* rb = record_of(fb);
+  t.a = ra->collider->weak_self<Collider>();
+  t.b = rb->collider->weak_self<Collider>();
+  t.body_a = ra->body->rigidbody;
+  t.body_b = rb->body->rigidbody;
   t.sensor = fa->IsSensor() || fb->IsSensor();
 
   ContactEvent& e = events.emplace_back();
@@ -206,7 +216,6 @@ void WorldState::drop_ended() {
 void WorldState::deliver() {
   // Records stay where they are until the end: events refer to them by index, and nothing
   // begins touching while handlers run (only ends, which add events delivered here too).
-  delivering = true;
   std::size_t next = 0;
   auto deliver_events = [&] {
     while (next < events.size()) {
@@ -230,7 +239,6 @@ void WorldState::deliver() {
       continue;
     }
     if (!in_play(t.a.get()) || !in_play(t.b.get())) continue;
-    t.sensor = t.contact->GetFixtureA()->IsSensor() || t.contact->GetFixtureB()->IsSensor();
     ContactPoint points[2];
     int count = 0;
     Vec2 normal, va, vb;
@@ -244,7 +252,6 @@ void WorldState::deliver() {
   deliver_events();
   events.clear();
   drop_ended();
-  delivering = false;
 }
 
 }  // namespace engine::physics_detail

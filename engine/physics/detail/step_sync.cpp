@@ -9,8 +9,6 @@
 namespace engine::physics_detail {
 
 namespace {
-// How many bodies ahead the loops ask for memory: the loops are bound by waiting for it.
-constexpr std::size_t kAhead = 8;
 constexpr float kTurnEpsilon = 1e-4f * kDegToRad;
 }  // namespace
 
@@ -38,9 +36,7 @@ void WorldState::before_step(float dt) {
   }
 
   // Bodies: take transforms that game code set (a spawn, a teleport, a turn) and new layers.
-  for (std::size_t i = 0, n = bodies.size(); i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(bodies[i + kAhead]->object);
-    BodyRecord* b = bodies[i];
+  for (BodyRecord* b : bodies) {
     if (!b->enabled) continue;
     Object& o = *b->object;
     if (chain_stamp(o) != b->pose_stamp) {
@@ -83,12 +79,7 @@ void WorldState::before_step(float dt) {
 }
 
 void WorldState::after_step() {
-  for (std::size_t i = 0, n = bodies.size(); i < n; ++i) {
-    if (i + kAhead < n) {
-      __builtin_prefetch(bodies[i + kAhead]->body);
-      __builtin_prefetch(bodies[i + kAhead]->object);
-    }
-    BodyRecord* b = bodies[i];
+  for (BodyRecord* b : bodies) {
     if (!b->writes_back || !b->enabled) continue;
     b2Body* body = b->body;
     if (b->restore_velocity) {

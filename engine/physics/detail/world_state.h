@@ -17,10 +17,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
-namespace engine {
-class Runtime;
-}  // namespace engine
-
 namespace engine::physics_detail {
 
 inline b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
@@ -87,6 +83,8 @@ struct BodyRecord {
 struct Touch {
   b2Contact* contact = nullptr;  // null once ended
   Weak<Collider> a, b;
+  Rigidbody* body_a = nullptr;     // their Rigidbodies, valid while the contact is
+  Rigidbody* body_b = nullptr;
   bool sensor = false;
   bool fresh = true;               // began since the last delivery
   bool heard_a = false, heard_b = false;  // that side was told it began
@@ -104,10 +102,9 @@ struct ContactEvent {
 };
 
 struct WorldState final : b2ContactListener, b2ContactFilter {
-  explicit WorldState(Runtime& runtime);
+  WorldState();
   ~WorldState() override;
 
-  Runtime& runtime;
   b2World world{b2Vec2(0, 0)};
   LayerMatrix matrix;
   uint32_t matrix_version = 0;
@@ -125,7 +122,6 @@ struct WorldState final : b2ContactListener, b2ContactFilter {
   std::vector<Touch> touching;
   std::vector<uint32_t> ended;  // indices in touching to remove after delivery
   std::vector<ContactEvent> events;
-  bool delivering = false;
 
   // Scratch lists, kept to keep their capacity.
   mutable std::vector<b2Fixture*> query_fixtures;

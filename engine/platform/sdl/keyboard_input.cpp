@@ -60,9 +60,11 @@ void KeyboardInput::apply(VirtualInput& input) const {
       if (kAxisKeys[j].axis == axis) first = false;
     if (!first) continue;
     float value = 0;
+    bool any = false;  // held even when opposite keys cancel: the axis went down
     for (const AxisKey& k : kAxisKeys)
-      if (k.axis == axis && held_[std::size_t(k.key)]) value += k.value;
-    input.set_axis(axis, std::clamp(value, -1.0f, 1.0f), kKeyboardSource);
+      if (k.axis == axis && held_[std::size_t(k.key)]) value += k.value, any = true;
+    input.set_axis(axis, std::clamp(value, -1.0f, 1.0f), input_source::kKeyboard);
+    input.set_axis_held(axis, any, input_source::kKeyboard);
   }
   for (std::size_t i = 0; i < std::size(kButtonKeys); ++i) {
     const std::string_view button = kButtonKeys[i].button;
@@ -73,9 +75,9 @@ void KeyboardInput::apply(VirtualInput& input) const {
     bool down = false;
     for (const ButtonKey& k : kButtonKeys)
       if (k.button == button && held_[std::size_t(k.key)]) down = true;
-    input.set_button(button, down, kKeyboardSource);
+    input.set_button(button, down, input_source::kKeyboard);
   }
-  input.set_button("Fire1", mouse_fire_, kMouseSource);
+  input.set_button("Fire1", mouse_fire_, input_source::kMouse);
 }
 
 }  // namespace engine::sdl

@@ -29,9 +29,6 @@ class KeyboardInput {
   // Writes every bound axis and button into the input.
   void apply(VirtualInput& input) const;
 
-  // Input sources (VirtualInput combines sources by the largest magnitude).
-  static constexpr int kKeyboardSource = 2;
-  static constexpr int kMouseSource = 3;
 
  private:
   std::array<bool, SDL_NUM_SCANCODES> held_{};

@@ -148,44 +148,6 @@ void FrameDrawer::draw_rect(const SDL_Vertex* v, const uint32_t* q, SDL_Texture*
   else SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
-bool FrameDrawer::draw_turned(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, SDL_BlendMode blend) {
-  if (q[3] != q[0] || q[4] != q[2]) return false;
-  const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
-  auto same = [](const SDL_Color& x, const SDL_Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
-  if (!same(a.color, b.color) || !same(a.color, c.color) || !same(a.color, d.color)) return false;
-  // The picture's rows run a -> b, its columns a -> d, as add_quad and the sprites write them.
-  if (a.tex_coord.y != b.tex_coord.y || b.tex_coord.x != c.tex_coord.x || c.tex_coord.y != d.tex_coord.y ||
-      d.tex_coord.x != a.tex_coord.x)
-    return false;
-  const float ex = b.position.x - a.position.x, ey = b.position.y - a.position.y;  // along the rows
-  const float fx = d.position.x - a.position.x, fy = d.position.y - a.position.y;  // down the columns
-  const float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
-  if (w < 0.5f || h < 0.5f) return false;
-  const float tolerance = 0.01f * (w + h);
-  if (std::fabs(ex * fx + ey * fy) > tolerance * (w + h) ||
-      std::fabs(c.position.x - (b.position.x + fx)) > tolerance || std::fabs(c.position.y - (b.position.y + fy)) > tolerance)
-    return false;
-  // Screen y grows downwards: a right-handed picture has its columns clockwise of its rows.
-  const bool mirrored = ex * fy - ey * fx < 0;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  const float u0 = std::min(a.tex_coord.x, c.tex_coord.x), u1 = std::max(a.tex_coord.x, c.tex_coord.x);
-  const float v0 = std::min(a.tex_coord.y, c.tex_coord.y), v1 = std::max(a.tex_coord.y, c.tex_coord.y);
-  const SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
-                     int(std::lround((u1 - u0) * float(tw))), int(std::lround((v1 - v0) * float(th)))};
-  if (src.w <= 0 || src.h <= 0) return false;
-  const float cx = (a.position.x + c.position.x) * 0.5f, cy = (a.position.y + c.position.y) * 0.5f;
-  const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-  int flip = (a.tex_coord.x > b.tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) | (a.tex_coord.y > d.tex_coord.y ? SDL_FLIP_VERTICAL : 0);
-  if (mirrored) flip ^= SDL_FLIP_HORIZONTAL;
-  const double degrees = std::atan2(double(mirrored ? -ey : ey), double(mirrored ? -ex : ex)) * 180.0 / 3.14159265358979323846;
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
-  SDL_SetTextureAlphaMod(texture, a.color.a);
-  SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, SDL_RendererFlip(flip));
-  return true;
-}
-
 void FrameDrawer::submit(const DrawBatch& b, const uint32_t* indices, SDL_Texture* texture, const OpaqueRegions* opacity) {
   const SDL_BlendMode blend = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   const SDL_Vertex* v = vertices_.data() + b.first_vertex;
@@ -206,18 +168,9 @@ void FrameDrawer::submit(const DrawBatch& b, const uint32_t* indices, SDL_Textur
   }
   uint32_t run = 0;  // first index of the pending triangles
   for (uint32_t i = 0; i < b.index_count; i += 6) {
-    if (upright_quad(v, indices + i)) {
-      triangles(run, i - run);
-      draw_rect(v, indices + i, texture, b.texture.id, opacity, blend);
-    } else if (texture) {
-      // Drawn in place when it is a turned rectangle; the triangles before it go first.
-      const uint32_t pending = i - run;
-      triangles(run, pending);
-      run = i;
-      if (!draw_turned(v, indices + i, texture, blend)) continue;
-    } else {
-      continue;
-    }
+    if (!upright_quad(v, indices + i)) continue;
+    triangles(run, i - run);
+    draw_rect(v, indices + i, texture, b.texture.id, opacity, blend);
     run = i + 6;
   }
   triangles(run, b.index_count - run);

@@ -3,8 +3,8 @@
 // files, dynamic textures whenever their version changes) and issues SDL_RenderGeometry per
 // batch, flipping the list's y-up pixels into SDL's y-down ones. On the software renderer it
 // takes the renderer's fast paths where the result is the same: upright quads as rectangle
-// copies, opaque ones without blending, unscaled copies from pre-scaled pages, turned ones
-// as rotated copies.
+// copies, opaque ones without blending, unscaled copies from pre-scaled pages. (Turned
+// quads stay triangles: SDL 2.26's rotated copy of a part of a texture clips it.)
 #include <SDL.h>
 
 #include <cstdint>
@@ -52,9 +52,6 @@ class FrameDrawer {
   void submit(const DrawBatch& batch, const uint32_t* indices, SDL_Texture* texture, const OpaqueRegions* opacity);
   void draw_rect(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, uint32_t texture_id,
                  const OpaqueRegions* opacity, SDL_BlendMode blend);
-  // A turned textured rectangle: one rotated copy, which the software renderer does two to
-  // three times faster than the two triangles. False when the quad is not one.
-  bool draw_turned(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, SDL_BlendMode blend);
 
   bool software_ = false;
 

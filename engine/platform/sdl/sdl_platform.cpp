@@ -1,5 +1,5 @@
-// The real backend: an SDL window with its renderer, keyboard, mouse and touch into the
-// virtual input and the interface, frame pacing, screenshots and device services. Headless,
+// The real backend: an SDL window with its renderer, keyboard, game controllers, mouse and
+// touch into the virtual input and the interface, frame pacing, screenshots and device services. Headless,
 // it opens no window and no audio device; screenshots are drawn offscreen by SDL's software
 // renderer all the same.
 #include <SDL.h>
@@ -15,6 +15,9 @@
 #include "engine/core/runtime.h"
 #include "engine/input/virtual_input.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl/controller_input.h"
+#include "engine/platform/openal/openal_device.h"
+#include "engine/store/key_value_store.h"
 #include "engine/platform/sdl/frame_capture.h"
 #include "engine/platform/sdl/keyboard_input.h"
 #include "engine/platform/sdl/offscreen.h"
@@ -34,6 +37,7 @@ void choose_headless_drivers() {
   if (!video || (std::strcmp(video, "dummy") != 0 && std::strcmp(video, "offscreen") != 0))
     setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("ALSOFT_DRIVERS", "null", 0);  // OpenAL too, unless the caller chose an output
 }
 
 class SdlPlatform : public Platform {
@@ -55,6 +59,14 @@ class SdlPlatform : public Platform {
       return false;
     }
     video_started_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+      controllers_started_ = true;
+      controllers_.open_all();
+    } else {
+      log(std::string("no game controllers: ") + SDL_GetError());
+    }
+    open_audio_device();  // without a device the game plays silently (the audio module says so)
+    audio_opened_ = true;
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -90,6 +102,7 @@ class SdlPlatform : public Platform {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(runtime, e);
     keyboard_.apply(runtime.input());
+    controllers_.apply(runtime.input());
     follow_text_focus(runtime);
     return !quit_;
   }
@@ -160,6 +173,11 @@ class SdlPlatform : public Platform {
   }
 
   void close() override {
+    if (audio_opened_) close_audio_device();
+    audio_opened_ = false;
+    controllers_.close_all();
+    if (controllers_started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    controllers_started_ = false;
     capture_.release();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -202,12 +220,19 @@ class SdlPlatform : public Platform {
   }
 
   void handle(Runtime& runtime, const SDL_Event& e) {
+    if (controllers_.handle(e)) return;
     switch (e.type) {
       case SDL_QUIT:
         quit_ = true;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.release_all();
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) global_store().save();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_TERMINATING:
+        // Phones end background apps without warning: what is in memory goes to disk now.
+        global_store().save();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -303,6 +328,8 @@ class SdlPlatform : public Platform {
   std::unique_ptr<Platform> fallback_ = make_headless_platform();
   bool opened_ = false;
   bool video_started_ = false;
+  bool audio_opened_ = false;
+  bool controllers_started_ = false;
   bool quit_ = false;
   bool text_focus_ = false;
   SDL_Window* window_ = nullptr;
@@ -310,6 +337,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<sdl::FrameDrawer> drawer_;
   sdl::FrameCapture capture_;
   sdl::KeyboardInput keyboard_;
+  sdl::ControllerInput controllers_;
   FrameBuilder builder_;
   DrawList list_;
   uint64_t last_counter_ = 0;
