@@ -147,7 +147,9 @@ TEST_F(Guns, ShotSoundsRotateAndAnEmptyListIsSilent) {
     int triggers = std::max<int>(int(c.expected.size()), 2);
     for (int i = 0; i < triggers; ++i) {
       gun->Shoot();
-      if (i < int(c.expected.size())) EXPECT_EQ(gun->last_sound(), c.expected[std::size_t(i)]);
+      if (i < int(c.expected.size())) {
+        EXPECT_EQ(gun->last_sound(), c.expected[std::size_t(i)]);
+      }
       w.s.step(7);
     }
     EXPECT_EQ(gun->sounds_played(), int(c.expected.size()));

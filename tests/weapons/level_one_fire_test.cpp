@@ -40,9 +40,12 @@ TEST(LevelOneFire, TankShootsTheDepotUntilItIsDestroyed) {
   s.press("Fire1");
   s.step_seconds(1);
   EXPECT_LT(health->m_health, full) << "the first shells land within a second";
-  for (int second = 0; second < 60 && target->active_in_hierarchy(); ++second) s.step_seconds(1);
+  // The depot ends with its explosion, so only a weak handle may look at it afterwards.
+  engine::Weak<engine::Object> alive = target->handle();
+  auto standing = [&] { return alive && alive->active_in_hierarchy(); };
+  for (int second = 0; second < 60 && standing(); ++second) s.step_seconds(1);
   s.release("Fire1");
-  EXPECT_FALSE(target->active_in_hierarchy()) << "health left " << health->m_health;
+  EXPECT_FALSE(standing());
   EXPECT_EQ(depot(s), nullptr) << "the depot left the buildings container";
 }
 

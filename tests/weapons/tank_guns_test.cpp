@@ -44,7 +44,9 @@ TEST(TankGuns, EveryTankFiresItsOwnProjectiles) {
     w.s.step();
     EXPECT_EQ(w.spawned(c.projectile), c.first_trigger) << path;
     EXPECT_GE(gun->sounds_played(), 1) << path;
-    if (c.type == 8) EXPECT_EQ(w.spawned("Prefabs/Tank/Rocket"), 1) << "the rocket leaves with the first shell";
+    if (c.type == 8) {
+      EXPECT_EQ(w.spawned("Prefabs/Tank/Rocket"), 1) << "the rocket leaves with the first shell";
+    }
   }
 }
 
