@@ -2,6 +2,7 @@
 // Draws one sprite of the atlas at its object: tinted, flipped, stretched to a size or tiled
 // over it, with a scrolling texture offset (track strips, flowing water).
 #include <string>
+#include <string_view>
 
 #include "engine/render/drawable.h"
 
@@ -24,7 +25,8 @@ class SpriteRenderer : public Drawable {
   static void fields(Fields<SpriteRenderer>& f);
 
   const std::string& sprite() const { return m_sprite; }
-  void set_sprite(std::string path) { m_sprite = std::move(path); }
+  // Assigns in place, so switching animation frames reuses the string's memory.
+  void set_sprite(std::string_view path) { m_sprite.assign(path.data(), path.size()); }
   Color color() const { return m_color; }
   void set_color(Color c) { m_color = c; }
   float alpha() const { return m_color.a; }

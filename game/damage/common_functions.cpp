@@ -1,5 +1,6 @@
 #include "game/damage/common_functions.h"
 
+#include <deque>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -24,7 +25,17 @@ void CommonFunctions::explode(engine::Runtime& runtime, float force, engine::Vec
                               float damage, Dravo::TypeObjectDamage type_object) {
   if (!(radius > 0)) return;
   engine::Vec2 center = position.xy();
-  std::vector<engine::Collider*> hits;
+  // A damage listener may set off another explosion (barrels in a chain), so each nesting
+  // level has its own reused list: no allocation once the levels exist.
+  static thread_local std::deque<std::vector<engine::Collider*>> scratch;  // deque: growing keeps references
+  static thread_local std::size_t depth = 0;
+  if (scratch.size() <= depth) scratch.emplace_back();
+  struct Level {
+    std::size_t& d;
+    ~Level() { --d; }
+  } level{++depth};
+  std::vector<engine::Collider*>& hits = scratch[depth - 1];
+  hits.clear();
   engine::physics(runtime).overlap_circle(center, radius, engine::kAllLayers, hits, engine::QueryTriggers::Ignore);
   for (engine::Collider* collider : hits) {
     engine::Object& target = collider->object();
