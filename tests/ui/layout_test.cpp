@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
                                            ScreenCase{{2560, 720}, 0.5f, std::sqrt(2.0f)},
                                            ScreenCase{{2400, 1080}, 0.0f, 1.875f},  // match width
                                            ScreenCase{{2400, 1080}, 1.0f, 1.5f},    // match height
-                                           ScreenCase{{1024, 768}, 0.5f, std::sqrt(0.8f * 768.0f / 720.0f)}));
+                                           ScreenCase{{1024, 768}, 0.5f, std::sqrt(0.8f * 768.0f / 720.0f)}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                           return std::to_string(int(info.param.screen.x)) + "x" +
+                                  std::to_string(int(info.param.screen.y)) + "_match" +
+                                  std::to_string(int(info.param.match * 100));
+                         });
 
 TEST_F(UiFixture, ChildrenFollowTheirParentsPositionAndScale) {
   engine::Object* root = make_canvas();
