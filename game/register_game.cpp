@@ -2,6 +2,13 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/engine_components.h"
+#include "game/bonus/effect.h"
+#include "game/bonus/medical_kit_bonus.h"
+#include "game/bonus/money_bonus.h"
+#include "game/bonus/money_bonus_move_to_player.h"
+#include "game/bonus/shield_kit.h"
+#include "game/bonus/shine.h"
+#include "game/bonus/sparkles.h"
 #include "game/camera/auto_follow_cam_script.h"
 #include "game/camera/camera_shake.h"
 #include "game/camera/pixel_perfect_cam.h"
@@ -16,7 +23,17 @@
 #include "game/damage/health_stats.h"
 #include "game/damage/money_throw.h"
 #include "game/damage/score_throw_value.h"
+#include "game/effects/effect_system.h"
+#include "game/hud/effect_icons.h"
+#include "game/hud/effect_icons_slot.h"
 #include "game/level/register_level.h"
+#include "game/projectiles/barrel_script.h"
+#include "game/projectiles/mine_script.h"
+#include "game/projectiles/rocket_script_v2.h"
+#include "game/tank/cosmetics/creation_trails.h"
+#include "game/tank/cosmetics/tank_engine_sound.h"
+#include "game/tank/cosmetics/track_script.h"
+#include "game/tank/cosmetics/trails.h"
 #include "game/projectiles/bullet_script.h"
 #include "game/projectiles/fire_shoot_script.h"
 #include "game/projectiles/laser_script.h"
@@ -75,6 +92,13 @@ void register_game_components() {
   registry.add<LaserScript>();
   registry.add<RocketScript>();
   registry.add<fireShootScript>();
+  registry.add<RocketScriptV2>();
+  registry.add<barrelScript>();
+  registry.add<mineScript>();
+  registry.add<TrackScript>();
+  registry.add<TankEngineSound>();
+  registry.add<CreationTrails>();
+  registry.add<Trails>();
   registry.add<AutoFollowCamScript>();
   registry.add<CameraShake>();
   registry.add<TestCameraBounds>();
@@ -83,6 +107,16 @@ void register_game_components() {
   registry.add<PostProcessingManager>();
   registry.add<ButtonSounds>();
   registry.add<SceneMusic>();
+  registry.add<EffectSystem>();
+  registry.add<EffectIconDraw>();
+  registry.add<ConcreteEffectIcon>();
+  registry.add<MedicalKitBonus>();
+  registry.add<ShieldKit>();
+  registry.add<MoneyBonus>();
+  registry.add<MoneyBonusMoveToPlayer>();
+  registry.add<Effect>();
+  registry.add<Sparkles>();
+  registry.add<Shine>();
 }
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #pragma once
-// The damage multiplier that timed buffs put on shots meant for enemies. Buffs do not exist
-// yet, so it is 1; every projectile asks here so they plug in at one place.
+// The damage multiplier that the player's timed buffs put on shots meant for enemies; every
+// projectile asks here so the buffs plug in at one place. Read at the moment of the hit.
 #include "game/core/type_damage.h"
+#include "game/effects/effect_system.h"
 
 inline float player_damage_boost(Dravo::TypeObjectDamage target) {
-  (void)target;
-  return 1.0f;
+  if (!Dravo::has_bit(target, Dravo::TypeObjectDamage::ENEMY)) return 1.0f;
+  return EffectSystem::damage_multiplier();
 }

@@ -82,6 +82,17 @@ def main():
     props = [obj(next(oid), "Prefabs/Level/Crate", "", x, y) for x, y in [(6, 8), (6, 9), (20, 12), (27, 4)]]
     spawns = [obj(next(oid), "Prefabs/Level/PlayerSpawn_1", "spawn_pl1", 3, 15),
               obj(next(oid), "Prefabs/Level/PlayerSpawn_2", "spawn_pl2", 5, 15)]
+    # A trail from the spawn (a mine, then the kit that patches it up), coins along the road.
+    bonus = [obj(next(oid), "Prefabs/Bonus/MedicalKit", "medkit", 3, 12),
+             obj(next(oid), "Prefabs/Bonus/ShieldKit", "shield", 14, 17)]
+    coins = ([(x, 12, "Bronze") for x in (5, 7)] + [(9, 12, "Silver")] +
+             [(x, 7, "Bronze") for x in (4, 7, 10, 13)] + [(17, 6, "Gold")] +
+             [(x, 7, "Silver") for x in (22, 26, 30)] +
+             [(17, y, "Bronze") for y in (16, 14, 10)] + [(18, 12, "Silver")] +
+             [(32, y, "Bronze") for y in (10, 13, 16)])
+    bonus += [obj(next(oid), "Prefabs/Bonus/Money/%sMoney" % metal, "", x, y) for x, y, metal in coins]
+    obstacles = ([obj(next(oid), "Prefabs/Obstacle/Mine", "", x, y) for x, y in [(3, 13), (18, 4), (25, 7)]] +
+                 [obj(next(oid), "Prefabs/Obstacle/Barrel", "", x, y) for x, y in [(21, 9), (21, 10), (22, 10), (28, 12)]])
     road = {"id": next(oid), "name": "road_main", "type": "", "x": 1.5 * PX, "y": 6.5 * PX, "width": 0, "height": 0,
             "rotation": 0, "visible": True,
             "polyline": [{"x": 0, "y": 0}, {"x": 31 * PX, "y": 0}, {"x": 31 * PX, "y": 11 * PX}]}
@@ -105,8 +116,9 @@ def main():
             objects(4, "Enemy", enemies), objects(5, "Building", buildings), objects(6, "Props", props),
             objects(7, "Roads", [road]),
             objects(8, "Spawns", spawns, [{"name": "container", "type": "string", "value": "/Spawns"}]),
+            objects(9, "Bonus", bonus), objects(10, "Obstacle", obstacles),
         ],
-        "nextlayerid": 9, "nextobjectid": next(oid),
+        "nextlayerid": 11, "nextobjectid": next(oid),
     }
     out = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels", "level_1.tmj")
     with open(out if len(sys.argv) < 2 else sys.argv[1], "w") as f:

@@ -1,0 +1,73 @@
+#include "game/tank/cosmetics/track_script.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/damage/part_lookup.h"
+#include "game/tank/cosmetics/tank_body.h"
+
+namespace {
+
+float wrap_offset(float offset) {
+  if (offset > 1) return 0;
+  if (offset < 0) return 1;
+  return offset;
+}
+
+float wrap_degrees(float a) {
+  a = std::fmod(a, 360.0f);
+  return a < 0 ? a + 360.0f : a;
+}
+
+}  // namespace
+
+void TrackScript::on_create() {
+  engine::Object* tank = tank_body_owner(object());
+  engine::Object* root = tank ? tank : &object();
+  engine::Rigidbody* rb = tank ? tank->get_component<engine::Rigidbody>() : nullptr;
+  m_rb2d = weak_of(rb);
+  m_root_transform = root->handle();
+  m_left_track = weak_of(find_on_child<engine::SpriteRenderer>(*root, "left"));
+  m_right_track = weak_of(find_on_child<engine::SpriteRenderer>(*root, "right"));
+  if (!rb || !m_left_track.get() || !m_right_track.get())
+    engine::log("TrackScript on '" + root->name() + "': needs a Rigidbody and sprites on children 'left' and 'right'");
+}
+
+// The motion's direction as a compass bearing is 360 minus the heading when driving straight
+// ahead; comparing them around the circle avoids a false "reverse" at due north.
+bool TrackScript::moving_forward(float heading_degrees, engine::Vec2 velocity) {
+  float motion = std::atan2(velocity.x, velocity.y) * 180.0f / 3.14159265f;
+  if (motion < 0) motion += 360;
+  float diff = std::fabs(wrap_degrees(heading_degrees) - wrap_degrees(360.0f - motion));
+  if (diff > 180) diff = 360 - diff;
+  return diff < kForwardCone;
+}
+
+void TrackScript::fixed_update() {
+  engine::Rigidbody* rb = m_rb2d.get();
+  engine::Object* root = m_root_transform.get();
+  if (!rb || !root) return;
+  float dt = time().fixed_delta_time();
+  engine::Vec2 v = rb->velocity();
+  float speed = v.length();
+  if (speed >= kMinSpeed) {
+    float step = (moving_forward(root->rotation(), v) ? speed : -speed) * dt;
+    m_offset_left += step;
+    m_offset_right += step;
+  } else if (float w = rb->angular_velocity(); std::fabs(w) >= kMinSpeed) {
+    float step = std::fabs(w / 100.0f) * dt;
+    if (w > 0) step = -step;  // counter-clockwise: the left track rolls back
+    m_offset_left += step;
+    m_offset_right -= step;
+  } else {
+    return;
+  }
+  m_offset_left = wrap_offset(m_offset_left);
+  m_offset_right = wrap_offset(m_offset_right);
+  if (auto* left = m_left_track.get()) left->set_texture_offset({0, m_offset_left});
+  if (auto* right = m_right_track.get()) right->set_texture_offset({0, m_offset_right});
+}
