@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/ui_input.h"
+#include "support/scenario.h"
+
+namespace {
+
+TEST(TitleScene, PlayOpensTheFirstLevel) {
+  test::Scenario s;
+  ASSERT_TRUE(s.load(app::kLaunchScene));
+  s.step();
+  engine::Object* play = s.find("Canvas/ButtonPlay");
+  ASSERT_NE(play, nullptr);
+  auto* button = play->get_component<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  button->on_click.invoke();
+  EXPECT_EQ(s.runtime().scene().name(), app::kLaunchScene) << "the change waits for the end of the frame";
+  s.step();
+  EXPECT_EQ(s.runtime().scene().name(), "level_1");
+  EXPECT_NE(s.find("Level/Player"), nullptr);
+}
+
+}  // namespace
