@@ -27,15 +27,12 @@ constexpr AxisKey kAxisKeys[] = {
     {"VTurret", SDL_SCANCODE_K, -1},          {"VTurret", SDL_SCANCODE_I, 1},
     {"Horizontal2", SDL_SCANCODE_KP_4, -1},   {"Horizontal2", SDL_SCANCODE_KP_6, 1},
     {"Vertical2", SDL_SCANCODE_KP_5, -1},     {"Vertical2", SDL_SCANCODE_KP_2, -1},
-    {"Vertical2", SDL_SCANCODE_KP_8, 1},      {"HTurret2", SDL_SCANCODE_DELETE, -1},
-    {"HTurret2", SDL_SCANCODE_PAGEDOWN, 1},   {"VTurret2", SDL_SCANCODE_END, -1},
-    {"VTurret2", SDL_SCANCODE_HOME, 1},
+    {"Vertical2", SDL_SCANCODE_KP_8, 1},
 };
 
 constexpr ButtonKey kButtonKeys[] = {
     {"Fire1", SDL_SCANCODE_SPACE},    {"Comm", SDL_SCANCODE_LCTRL},    {"AShot1", SDL_SCANCODE_LSHIFT},
-    {"Fire2", SDL_SCANCODE_KP_0},     {"Fire2", SDL_SCANCODE_RCTRL},   {"Fire12", SDL_SCANCODE_KP_0},
-    {"Fire12", SDL_SCANCODE_RCTRL},   {"Comm2", SDL_SCANCODE_KP_ENTER}, {"AShot12", SDL_SCANCODE_RSHIFT},
+    {"Fire2", SDL_SCANCODE_KP_0},     {"Fire2", SDL_SCANCODE_RCTRL},   {"Comm2", SDL_SCANCODE_KP_ENTER},
     {"Back", SDL_SCANCODE_ESCAPE},    {"Back", SDL_SCANCODE_AC_BACK},  {"Pause", SDL_SCANCODE_ESCAPE},
     {"pause_play", SDL_SCANCODE_P},
 };

@@ -5,9 +5,9 @@
 //   player 1   move WASD and arrows ("Horizontal", "Vertical"), turret IJKL ("HTurret",
 //              "VTurret"), fire Space or the left mouse button ("Fire1"), tap-aim Left Ctrl
 //              ("Comm"), auto-aim Left Shift ("AShot1")
-//   player 2   move keypad 8 4 5/2 6 ("Horizontal2", "Vertical2"), turret Home End Delete
-//              Page Down ("HTurret2", "VTurret2"), fire keypad 0 or Right Ctrl ("Fire2" and
-//              "Fire12"), tap-aim keypad Enter ("Comm2"), auto-aim Right Shift ("AShot12")
+//   player 2   move keypad 8 4 5/2 6 ("Horizontal2", "Vertical2"), fire keypad 0 or Right Ctrl
+//              ("Fire2"), tap-aim keypad Enter ("Comm2"); both players share the turret names,
+//              and in a two-player game each turret aims and fires at its own targets
 //   both       Escape: "Back" (the device back key) and "Pause"; P: "pause_play"
 #include <SDL.h>
 
