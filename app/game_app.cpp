@@ -123,11 +123,8 @@ int run(const Options& options) {
   }
 
   // A paused game (time scale 0) never reaches a game-time limit; cap the frames too.
-  int64_t frame_cap = options.frames >= 0 ? options.frames : -1;
-  if (options.seconds >= 0) {
-    int64_t generous = int64_t(options.seconds * 60.0 * 4.0) + 600;
-    if (frame_cap < 0 || generous < frame_cap) frame_cap = options.frames >= 0 ? frame_cap : generous;
-  }
+  int64_t frame_cap = options.frames;
+  if (frame_cap < 0 && options.seconds >= 0) frame_cap = int64_t(options.seconds * 60.0 * 4.0) + 600;
   if (options.headless && frame_cap < 0 && options.seconds < 0) {
     engine::log("treadfire: a headless run without --frames or --seconds stops after 600 frames");
     frame_cap = 600;

@@ -171,7 +171,7 @@ bool RoutineScheduler::due(const Entry& e) const {
   }
 }
 
-void RoutineScheduler::drain(std::vector<Entry>& queue, bool fixed) {
+void RoutineScheduler::drain(std::vector<Entry>& queue) {
   scratch_.clear();
   due_.clear();
   for (const Entry& e : queue) {
@@ -185,10 +185,9 @@ void RoutineScheduler::drain(std::vector<Entry>& queue, bool fixed) {
     if (e.record->ticket == e.ticket) resume(*e.record);
   }
   due_.clear();
-  (void)fixed;
 }
 
-void RoutineScheduler::resume_frame_waits() { drain(frame_queue_, false); }
-void RoutineScheduler::resume_fixed_waits() { drain(fixed_queue_, true); }
+void RoutineScheduler::resume_frame_waits() { drain(frame_queue_); }
+void RoutineScheduler::resume_fixed_waits() { drain(fixed_queue_); }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ class RoutineScheduler {
   void resume(RoutineRecord& r);
   void release(RoutineRecord& r);
   bool due(const Entry& e) const;
-  void drain(std::vector<Entry>& queue, bool fixed);
+  void drain(std::vector<Entry>& queue);
 
   Time& time_;
   std::deque<RoutineRecord> records_;

@@ -90,8 +90,6 @@ void Runtime::run_pending_starts() {
       c->started_ = true;
       invoke(*c, "on_start", [c] { c->on_start(); });
       if (c->live_) {
-        c->live_ = false;  // re-enter through the common path to join the update lists
-        c->live_ = true;
         for (int k = 0; k < 3; ++k) {
           if (!(c->hooks_ & (1 << k)) || c->list_index_[k] >= 0) continue;
           c->list_index_[k] = int(lists_[k].size());

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/virtual_input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -166,15 +167,16 @@ void TankControllerScript::fixed_update() {
 engine::Object* TankControllerScript::sight_ray(Vec2 direction) const {
   static thread_local std::vector<engine::RaycastHit> hits;
   hits.clear();
-  uint32_t mask = ~(engine::layer_bit(engine::layer_index("Water")) | engine::layer_bit(engine::layer_index("OnlyPlayer_2")));
-  engine::physics(runtime()).raycast_all(object().position().xy(), direction, kSightRayLength, mask, hits);
+  // Layer names are fixed for the run: look them up once, not on every ray.
+  static const uint32_t kSightMask = ~engine::layer_mask({"Water", "OnlyPlayer_2"});
+  static const int kWater = engine::layer_index("Water");
+  engine::physics(runtime()).raycast_all(object().position().xy(), direction, kSightRayLength, kSightMask, hits);
   float enemy_distance = 1000, other_distance = 100;
   engine::Object* enemy = nullptr;
-  int water = engine::layer_index("Water");
   for (auto& h : hits) {
     if (!h.collider || h.collider->is_trigger()) continue;
     engine::Object* o = hit_object(*h.collider);
-    if (o == &object() || o->is_child_of(&object()) || o->layer() == water) continue;
+    if (o == &object() || o->is_child_of(&object()) || o->layer() == kWater) continue;
     if (o->compare_tag("Enemy")) {
       if (h.distance < enemy_distance) {
         enemy_distance = h.distance;
@@ -191,7 +193,8 @@ bool TankControllerScript::find_enemy() {
   static thread_local std::vector<engine::Collider*> found;
   found.clear();
   Vec2 here = object().position().xy();
-  engine::physics(runtime()).overlap_circle(here, m_radius_find_enemy, engine::layer_bit(engine::layer_index("Enemy")), found);
+  static const uint32_t kEnemyMask = engine::layer_mask({"Enemy"});
+  engine::physics(runtime()).overlap_circle(here, m_radius_find_enemy, kEnemyMask, found);
   float best = 1000;
   engine::Object* nearest = nullptr;
   for (engine::Collider* c : found) {
