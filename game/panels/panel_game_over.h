@@ -4,7 +4,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "game/panels/abstract_panel.h"
 
 namespace engine {
