@@ -58,7 +58,7 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
 }
 
 void InputScript::apply_due(engine::Runtime& runtime) {
-  double now = runtime.time().time() + 1e-9;
+  double now = runtime.time().unscaled_time() + 1e-9;
   auto& input = runtime.input();
   // Playback has a source of its own, so live devices and a script do not fight.
   while (next_ < events_.size() && events_[next_].time <= now) {
@@ -88,7 +88,7 @@ void InputRecorder::capture(engine::Runtime& runtime) {
     if (!InputNames::is_axis(name) && !InputNames::is_button(name)) continue;
     auto it = std::find_if(last_.begin(), last_.end(), [&](auto& p) { return p.first == name; });
     float before = it == last_.end() ? 0.0f : it->second;
-    if (std::fabs(before - value) > 1e-4f) std::fprintf(out_, "%.4f %s %.3f\n", runtime.time().time(), name.c_str(), value);
+    if (std::fabs(before - value) > 1e-4f) std::fprintf(out_, "%.4f %s %.3f\n", runtime.time().unscaled_time(), name.c_str(), value);
   }
   last_.swap(now_);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Virtual input as text, one change per line: "TIME NAME VALUE" (seconds of game time since
-// the start, an axis or button name, its value; a button is held while its value is 1).
+// Virtual input as text, one change per line: "TIME NAME VALUE" (seconds since the run began
+// in unscaled time, so a script acts while a briefing or a pause stops the game; an axis or
+// button name; its value: a button is held while its value is 1).
 // Blank lines and lines starting with '#' are ignored.
 #include <cstdio>
 #include <string>
