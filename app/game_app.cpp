@@ -15,6 +15,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/core/constants.h"
 #include "game/core/interface_language.h"
+#include "game/core/run_report.h"
 #include "game/level/level_scene.h"
 #include "game/register_game.h"
 
@@ -94,6 +95,7 @@ int run(const Options& options) {
     store.save();
   }
   Dravo::Constants::reset_all();
+  if (options.players) Dravo::Constants::is_two_player = options.players == 2;
 
   engine::Runtime runtime;
   runtime.random().set_seed(options.seed ? *options.seed
@@ -137,6 +139,7 @@ int run(const Options& options) {
   while (true) {
     if (frame_cap >= 0 && frames >= frame_cap) break;
     if (options.seconds >= 0 && runtime.time().time() + 1e-9 >= options.seconds) break;
+    if (options.until_result && options.headless && run_outcome().result != RunResult::kPlaying) break;
     if (!platform->pump_events(runtime)) break;
     if (has_script) script.apply_due(runtime);
     runtime.tick(platform->wait_next_frame());
