@@ -13,9 +13,10 @@
 #include "engine/core/scene.h"
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
-#include "game/core/constants.h"
 #include "game/level/level_scene.h"
+#include "game/core/interface_language.h"
 #include "game/register_game.h"
+#include "game/reset_game_statics.h"
 
 namespace app {
 
@@ -37,6 +38,11 @@ void apply_store_setting(const std::string& key, const std::string& value) {
 }
 
 }  // namespace
+
+void end_run(std::unique_ptr<engine::Runtime> runtime) {
+  runtime.reset();
+  engine::global_store().save();
+}
 
 void set_level_checker(LevelChecker checker) { level_checker() = std::move(checker); }
 
@@ -74,7 +80,6 @@ int run(const Options& options) {
   popts.height = options.height;
   popts.fullscreen = options.fullscreen;
   popts.screenshot_path = options.screenshot;
-  popts.language = options.lang;
   std::unique_ptr<engine::Platform> platform =
       options.headless && options.screenshot.empty() ? engine::make_headless_platform() : engine::make_platform(popts);
   if (!platform->open(popts)) {
@@ -90,9 +95,13 @@ int run(const Options& options) {
     for (auto& [key, value] : options.sets) apply_store_setting(key, value);
     store.save();
   }
-  Dravo::Constants::reset_all();
+  game::reset_game_statics();
 
-  engine::Runtime runtime;
+  // Its destroy handlers may still write to the store, so it ends before the last save.
+  auto owned_runtime = std::make_unique<engine::Runtime>();
+  engine::Runtime& runtime = *owned_runtime;
+  runtime.set_device(&platform->device());
+  game::apply_language(runtime, options.lang);
   runtime.random().set_seed(options.seed ? *options.seed
                                          : options.headless ? 12345u
                                                             : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -134,10 +143,14 @@ int run(const Options& options) {
   while (true) {
     if (frame_cap >= 0 && frames >= frame_cap) break;
     if (options.seconds >= 0 && runtime.time().time() + 1e-9 >= options.seconds) break;
+    if (runtime.device().quit_requested()) break;
     if (!platform->pump_events(runtime)) break;
     if (has_script) script.apply_due(runtime);
+    // Input takes effect in the tick; it is stamped with the time the frame started from, which
+    // is the time playback compares with.
+    int64_t frame_start_us = runtime.time().game_us();
     runtime.tick(platform->wait_next_frame());
-    recorder.capture(runtime);
+    recorder.capture(runtime, frame_start_us);
     platform->draw(runtime);
     ++frames;
   }
@@ -148,8 +161,8 @@ int run(const Options& options) {
   int code = 0;
   if (!options.screenshot.empty() && !platform->screenshot(runtime, options.screenshot)) code = 1;
   recorder.close();
-  store.save();
   if (options.headless) std::cout << run_summary_json(runtime) << std::endl;
+  end_run(std::move(owned_runtime));
   platform->close();
   return code;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The component runtime: scenes, the frame loop, time, routines, and the services every
-// component may use (messenger, pool, random, input).
+// component may use (messenger, pool, random, input, the device).
 #include <exception>
 #include <functional>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/device.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -54,6 +55,10 @@ class Runtime {
   VirtualInput& input() { return *input_; }
   RoutineScheduler& routines() { return *routines_; }
   Assets& assets() { return *assets_; }
+  // The device the game runs on; a FakeDevice of the runtime's own until the platform sets one.
+  Device& device() { return device_ ? *device_ : own_device_; }
+  // Null goes back to the runtime's own fake. The device must outlive its use here.
+  void set_device(Device* device) { device_ = device; }
 
   // Scenes. The persistent scene holds the single instances and survives scene loads.
   Scene& scene() { return *scene_; }
@@ -133,6 +138,8 @@ class Runtime {
 
   Time time_;
   Random random_;
+  FakeDevice own_device_;
+  Device* device_ = nullptr;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<Messenger> messenger_;
   std::unique_ptr<ObjectPool> pool_;
