@@ -1,6 +1,6 @@
 #include "game/autoplay/level_view.h"
 
-#include "engine/assets/level/map_properties.h"
+#include "engine/level/map_properties.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
