@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/input_script.h"
+#include "game/autoplay/autoplay.h"
 #include "app/run_summary.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
@@ -112,6 +113,8 @@ int run(const Options& options) {
       return 2;
     }
   }
+  std::unique_ptr<autoplay::Autoplay> autoplayer;
+  if (options.autoplay) autoplayer = std::make_unique<autoplay::Autoplay>(1);
   InputRecorder recorder;
   if (!options.record_file.empty()) {
     std::string error;
@@ -150,6 +153,7 @@ int run(const Options& options) {
     if (options.seconds >= 0 && runtime.time().time() + 1e-9 >= options.seconds) break;
     if (!platform->pump_events(runtime)) break;
     if (has_script) script.apply_due(runtime);
+    if (autoplayer) autoplayer->apply(runtime);
     runtime.tick(platform->wait_next_frame());
     recorder.capture(runtime);
     platform->draw(runtime);
