@@ -50,10 +50,15 @@ class InputRecorder {
   // After a frame's tick: the input that took effect in it, stamped with frame_start_us, the
   // game time before the tick (when playback applies it).
   void capture(engine::Runtime& runtime, int64_t frame_start_us);
-  void close();
+  // False with "FILE: what" in error when any part of the recording failed to reach the file.
+  bool close(std::string& error);
 
  private:
+  void note_failure();
+
   std::FILE* out_ = nullptr;
+  std::string file_;
+  int write_error_ = 0;  // the first errno of a failed write, kept until close
   std::vector<std::pair<std::string, float>> last_, now_;
 };
 

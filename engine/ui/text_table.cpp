@@ -10,11 +10,9 @@ namespace {
 std::string table_path(std::string_view language) { return "Texts/" + std::string(language); }
 }  // namespace
 
-TextTable& TextTable::of(Runtime& runtime) {
-  TextTable& t = runtime.single_instance<TextTable>();
-  if (!t.loaded_) t.set_language(runtime.device().language());
-  return t;
-}
+TextTable::TextTable(Runtime& runtime) : runtime_(runtime) { set_language(runtime.device().language()); }
+
+TextTable& TextTable::of(Runtime& runtime) { return runtime.service<TextTable>(); }
 
 bool TextTable::has_table(Runtime& runtime, std::string_view language) {
   return !language.empty() && Assets::valid_resource_path(table_path(language)) &&
@@ -23,7 +21,7 @@ bool TextTable::has_table(Runtime& runtime, std::string_view language) {
 
 void TextTable::set_language(std::string_view language) {
   std::string chosen(language);
-  if (!has_table(runtime(), chosen)) {
+  if (!has_table(runtime_, chosen)) {
     if (!chosen.empty() && chosen != kFallbackLanguage)
       log_once("texts-language:" + chosen, "texts: no table for language \"" + chosen + "\"; using English");
     chosen = std::string(kFallbackLanguage);
@@ -39,7 +37,7 @@ void TextTable::set_language(std::string_view language) {
 
 void TextTable::load(std::string_view language, Table& into) {
   std::string path = table_path(language);
-  auto data = runtime().assets().load_json(path);
+  auto data = runtime_.assets().load_json(path);
   if (!data) return;  // missing or broken: logged by the loader
   if (!data->is_object()) {
     log_once("texts:" + path, path + ": expected an object of \"key\": \"text\"");

@@ -13,17 +13,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/component.h"
+#include "engine/core/runtime_service.h"
 
 namespace engine {
 
 class Runtime;
 
-class TextTable : public Component {
-  TREADFIRE_COMPONENT(TextTable)
+class TextTable : public RuntimeService {
  public:
   static constexpr std::string_view kFallbackLanguage = "en";
 
+  // Starts in the language of the runtime's device.
+  explicit TextTable(Runtime& runtime);
   static TextTable& of(Runtime& runtime);
 
   const std::string& language() const { return language_; }
@@ -45,6 +46,7 @@ class TextTable : public Component {
   using Table = std::map<std::string, std::string, std::less<>>;
   void load(std::string_view language, Table& into);
 
+  Runtime& runtime_;
   std::string language_;
   Table current_, fallback_, missing_;
   uint32_t version_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/ui/text_table.h"
 #include "game/core/interface_language.h"
 #include "game/core/save_catalogue.h"
+#include "game/panels/text_transfer.h"
 #include "support/scenario.h"
 
 namespace {
@@ -104,6 +105,20 @@ TEST(InterfaceLanguage, KeyedTextsFollowTheLanguageAndMissingKeysShow) {
   texts.set_language("en");
   label->current_layout();
   EXPECT_EQ(label->get_text(), "Set by code") << "text set by code is not replaced";
+}
+
+TEST(InterfaceLanguage, TextTransferShowsItsRussianTextOnARussianInterfaceOnly) {
+  for (const char* language : {"en", "ru"}) {
+    test::Scenario s;
+    s.set_device_language(language);
+    engine::Object* o = s.scene().create_object("Label");
+    o->set_active(false);
+    o->add_component<engine::Text>()->set_text("Continue");
+    o->add_component<TextTransfer>()->m_ru_string = "Продолжить";
+    o->set_active(true);
+    s.step();
+    EXPECT_EQ(o->get_component<engine::Text>()->get_text(), std::string(language) == "ru" ? "Продолжить" : "Continue");
+  }
 }
 
 TEST(InterfaceLanguage, EveryTableHasEveryKey) {
