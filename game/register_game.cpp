@@ -16,6 +16,7 @@
 #include "game/camera/test_camera_bounds.h"
 #include "game/camera/test_camera_visible.h"
 #include "game/core/pool_setup.h"
+#include "game/menus/register_menus.h"
 #include "game/menus/scene_button.h"
 #include "game/damage/damage_script.h"
 #include "game/damage/enemy_stats_script.h"
@@ -29,6 +30,7 @@
 #include "game/hud/effect_icons.h"
 #include "game/hud/effect_icons_slot.h"
 #include "game/level/register_level.h"
+#include "game/level_flow/register_level_flow.h"
 #include "game/projectiles/barrel_script.h"
 #include "game/projectiles/mine_script.h"
 #include "game/projectiles/rocket_script_v2.h"
@@ -67,6 +69,8 @@ void register_game_components() {
   engine::register_engine_components();
   register_level_components();
   register_enemy_components();
+  register_level_flow_components();
+  register_menus_components();
   auto& registry = engine::ComponentRegistry::global();
   registry.add<PoolSetup>();
   registry.add<SceneButton>();

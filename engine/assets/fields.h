@@ -20,10 +20,17 @@ namespace engine {
 class Component;
 class Object;
 
+// A reference resolved once the whole tree is built; dropped if its component is removed first.
+struct DeferredRef {
+  const Component* owner = nullptr;
+  std::function<void()> resolve;
+};
+
 // Where a setting is being applied, for references and error messages.
 struct FieldContext {
   Object* root = nullptr;  // the template instance being built; null when only checking
-  std::vector<std::function<void()>>* deferred = nullptr;  // reference resolution after the build
+  std::vector<DeferredRef>* deferred = nullptr;  // reference resolution after the build
+  const Component* owner = nullptr;  // the component whose setting this is
   std::string error;  // set by a reader that fails
 };
 
@@ -171,9 +178,9 @@ struct FieldReader<ObjectRef> {
     if (ctx.root && ctx.deferred) {
       Object* root = ctx.root;
       ObjectRef* slot = &out;
-      ctx.deferred->push_back([root, slot] {
-        if (Object* o = resolve_object_path(root, slot->path)) slot->target = o->handle();
-      });
+      ctx.deferred->push_back({ctx.owner, [root, slot] {
+                                 if (Object* o = resolve_object_path(root, slot->path)) slot->target = o->handle();
+                               }});
     }
     return true;
   }
@@ -190,10 +197,10 @@ struct FieldReader<ComponentRef<C>> {
     if (ctx.root && ctx.deferred) {
       Object* root = ctx.root;
       ComponentRef<C>* slot = &out;
-      ctx.deferred->push_back([root, slot] {
-        if (Object* o = resolve_object_path(root, slot->path))
-          if (C* c = o->get_component<C>()) slot->target = c->template weak_self<C>();
-      });
+      ctx.deferred->push_back({ctx.owner, [root, slot] {
+                                 if (Object* o = resolve_object_path(root, slot->path))
+                                   if (C* c = o->get_component<C>()) slot->target = c->template weak_self<C>();
+                               }});
     }
     return true;
   }

@@ -53,6 +53,83 @@ TEST_F(TemplateTest, DerivedTemplateOverridesItsBase) {
   EXPECT_EQ(o->get_component<Probe>()->m_target.get(), o->find("turret/gun"));
 }
 
+TEST_F(TemplateTest, VariantRemovesReplacesAndAddsOnItsBase) {
+  auto t = rt.assets().load_template("Prefabs/Test/Variant");
+  ASSERT_TRUE(t);
+  engine::LoadErrors errors;
+  engine::InstantiateOptions options;
+  options.errors = &errors;
+  engine::Object* o = engine::instantiate(*t, rt.scene(), options);
+  EXPECT_TRUE(errors.empty()) << errors.messages.front();
+  EXPECT_EQ(o->name(), "Variant");
+  // Root: the base's Probe stays, its Link is gone, the variant's own Probe follows.
+  ASSERT_EQ(o->component_count(), 2u);
+  EXPECT_EQ(o->get_component<test::Link>(), nullptr);
+  auto* first = dynamic_cast<Probe*>(o->component(0));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->m_value, 1);
+  EXPECT_EQ(first->m_target.get(), o->find("turret/gun"));
+  EXPECT_EQ(dynamic_cast<Probe*>(o->component(1))->m_value, 2);
+  EXPECT_EQ(o->find("hint"), nullptr);
+  EXPECT_EQ(o->find("turret")->component_count(), 0u);
+  // The gun: the replacement takes the Probe's place, additions come after it.
+  engine::Object* gun = o->find("turret/gun");
+  ASSERT_EQ(gun->component_count(), 3u);
+  auto* swapped = dynamic_cast<test::Link*>(gun->component(0));
+  ASSERT_NE(swapped, nullptr);
+  EXPECT_EQ(swapped->m_target.get(), o->find("turret/gun/muzzle")) << "references reach what the variant added";
+  EXPECT_EQ(dynamic_cast<test::Link*>(gun->component(1))->m_target.get(), o->find("turret"));
+  auto* added = dynamic_cast<Probe*>(gun->component(2));
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->m_value, 8) << "overrides apply after the edits";
+  EXPECT_EQ(added->creates, 1);
+  EXPECT_NEAR(o->find("turret/gun/muzzle")->position().y, 2.0f, 1e-5) << "an object's own keys can be overridden";
+
+  // The base itself is untouched by its variants.
+  engine::Object* base = engine::instantiate(*rt.assets().load_template("Prefabs/Test/Base"), rt.scene());
+  EXPECT_EQ(base->component_count(), 2u);
+  EXPECT_NE(base->find("hint/arrow"), nullptr);
+  EXPECT_NE(base->find("turret/gun")->get_component<Probe>(), nullptr);
+}
+
+TEST_F(TemplateTest, VariantEditsThatMissNameFileAndPlace) {
+  engine::LoadErrors load;
+  auto t = rt.assets().load_template("Prefabs/Test/BadVariant", load);
+  ASSERT_TRUE(t);
+  ASSERT_EQ(load.messages.size(), 2u);
+  EXPECT_NE(load.messages[0].find("BadVariant.json: remove/1: unknown component 'NoSuchType'"), std::string::npos)
+      << load.messages[0];
+  EXPECT_NE(load.messages[1].find("BadVariant.json: add/turret/gun/component: unknown key 'component'"),
+            std::string::npos)
+      << load.messages[1];
+
+  engine::LoadErrors built;
+  engine::InstantiateOptions options;
+  options.errors = &built;
+  engine::instantiate(*t, rt.scene(), options);
+  ASSERT_EQ(built.messages.size(), 5u);
+  EXPECT_NE(built.messages[0].find("BadVariant.json: remove/0: no child 'nobody'"), std::string::npos)
+      << built.messages[0];
+  EXPECT_NE(built.messages[1].find("BadVariant.json: remove/2: object 'hint' has no Probe"), std::string::npos)
+      << built.messages[1];
+  EXPECT_NE(built.messages[2].find("BadVariant.json: replace/turret/barrel:Probe: no child 'turret/barrel'"),
+            std::string::npos)
+      << built.messages[2];
+  EXPECT_NE(built.messages[3].find("BadVariant.json: overrides/Probe.m_valeu: unknown setting 'm_valeu' of Probe"),
+            std::string::npos)
+      << built.messages[3];
+  EXPECT_NE(built.messages[4].find("BadVariant.json: overrides/turret:scale: override 'turret:scale': \"scale\" should be"),
+            std::string::npos)
+      << built.messages[4];
+
+  engine::LoadErrors alone;
+  rt.assets().load_template("Prefabs/Test/EditWithoutBase", alone);
+  ASSERT_EQ(alone.messages.size(), 1u);
+  EXPECT_NE(alone.messages[0].find("EditWithoutBase.json: remove/0: \"remove\", \"replace\" and \"add\" edit a base"),
+            std::string::npos)
+      << alone.messages[0];
+}
+
 TEST_F(TemplateTest, BadFilesGiveOneClearMessagePerFault) {
   engine::LoadErrors errors;
   auto t = rt.assets().load_template("Prefabs/Test/Broken", errors);
