@@ -118,7 +118,7 @@ void AITurretScript::update() {
   float e = engine::planar_angle(aimer.up(), to_target);
   if (e > kAimedCone) {
     float goal = enemy_heading_to(aimer.position().xy(), player->object().position().xy());
-    aimer.set_rotation(enemy_rotate_towards(aimer.rotation(), goal, m_RotateTurretSpeed * time().delta_time()));
+    aimer.set_rotation(engine::step_angle_toward(aimer.rotation(), goal, m_RotateTurretSpeed * time().delta_time()));
   }
   if (e < kFireCone)
     for (const auto& g : m_guns_script)

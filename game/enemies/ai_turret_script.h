@@ -8,7 +8,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "game/camera/test_camera_visible.h"
 
 namespace engine {

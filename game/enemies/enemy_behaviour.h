@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "game/enemies/tank_enemy_move_to_point.h"
 
 namespace engine {

@@ -11,7 +11,6 @@
 #include "engine/physics/rigidbody.h"
 #include "game/damage/enemy_stats_script.h"
 #include "game/damage/part_lookup.h"
-#include "game/tank/tank_controller_script.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -20,10 +19,6 @@ using StateMove = TankEnemyMoveToPoint::StateMove;
 float enemy_heading_to(Vec2 from, Vec2 to) {
   float b = engine::planar_angle({0, 1}, to - from);
   return from.x < to.x ? -b : b;
-}
-
-float enemy_rotate_towards(float current, float goal, float max_degrees) {
-  return step_angle_toward(current, goal, max_degrees);
 }
 
 void TankEnemyMoveToPoint::on_create() {
@@ -86,7 +81,7 @@ void TankEnemyMoveToPoint::rotate_tank(Vec3 pos, float speed_factor) {
   float max_step = (stats ? stats->m_BaseRotation : 0.0f) * speed_factor;
   engine::Object& o = object();
   float goal = enemy_heading_to(o.position().xy(), pos.xy());
-  o.set_rotation(enemy_rotate_towards(o.rotation(), goal, max_step));
+  o.set_rotation(engine::step_angle_toward(o.rotation(), goal, max_step));
 }
 
 void TankEnemyMoveToPoint::fixed_update() {

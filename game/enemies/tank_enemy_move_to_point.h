@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 
 namespace engine {
 class CircleCollider;
@@ -75,11 +75,10 @@ class TankEnemyMoveToPoint : public engine::Component {
   engine::RoutineId probe_;
 };
 
-// Planar heading helpers every enemy aims with: the rotation (degrees, counter-clockwise from
-// world up) that looks from `from` to `to`, as the spec'd turn rule gives it (negative to the
-// right), and one capped step of a rotation towards a goal along the shorter way.
+// The heading every enemy aims with: the rotation (degrees, counter-clockwise from world up)
+// that looks from `from` to `to`, negative for a target to the right, 0 or 180 straight
+// above or below.
 float enemy_heading_to(engine::Vec2 from, engine::Vec2 to);
-float enemy_rotate_towards(float current, float goal, float max_degrees);
 
 TREADFIRE_ENUM_NAMES(TankEnemyMoveToPoint::StateMove, {"IDLE", TankEnemyMoveToPoint::StateMove::IDLE},
                      {"ROTATION", TankEnemyMoveToPoint::StateMove::ROTATION},

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/assets/level/path_points.h"
+#include "engine/level/path_points.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

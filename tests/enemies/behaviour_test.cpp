@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/assets/level/path_points.h"
+#include "engine/level/path_points.h"
 #include "enemy_fixture.h"
 #include "game/enemies/move_random_state.h"
 #include "game/enemies/move_to_player_state.h"
