@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/read_file.h"
 
 namespace engine {
 
@@ -81,6 +80,11 @@ std::shared_ptr<const Template> Assets::load_template(std::string_view path, Loa
     errors.add(key, "", "template includes itself");
     return nullptr;
   }
+  if (loading_.size() >= std::size_t(kMaxTemplateNesting)) {
+    errors.add(key, "", "templates include each other deeper than " + std::to_string(kMaxTemplateNesting) +
+                            " levels (" + loading_.front() + " ...)");
+    return nullptr;
+  }
   auto file = find_file(path, {".json"});
   if (!file) {
     errors.add(key, "", "no such template");
@@ -133,11 +137,12 @@ std::shared_ptr<const DataValue> Assets::load_json(std::string_view path) {
 std::optional<std::string> Assets::load_text(std::string_view path) const {
   auto file = find_file(path, {".json", ".txt"});
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  std::string text, why;
+  if (!read_regular_file(*file, text, why)) {
+    log_once("text:" + *file, *file + ": cannot be read (" + why + ")");
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace engine

@@ -172,7 +172,7 @@ void parse_additions(const DataValue& value, ObjectSpec& out, const std::string&
 }  // namespace
 
 bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string& file, const std::string& place,
-                       Assets& assets, LoadErrors& errors) {
+                       Assets& assets, LoadErrors& errors, int depth) {
   out.place = place;
   if (!data.is_object()) {
     errors.add(file, place, "an object should be a JSON object, not " + std::string(data.kind_name()));
@@ -187,7 +187,9 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
       if (!value.is_string()) errors.add(file, at, "\"tag\" should be a string");
       else out.tag = value.text, out.has_tag = true;
     } else if (key == "layer") {
-      int index = value.is_string() ? layer_index(value.text) : value.kind == DataValue::Kind::Int ? int(value.integer) : -1;
+      int index = value.is_string()                                                    ? layer_index(value.text)
+                  : value.kind == DataValue::Kind::Int && value.integer >= 0 && value.integer < kLayerCount ? int(value.integer)
+                                                                                                  : -1;
       if (index < 0 || index >= kLayerCount) errors.add(file, at, "unknown layer");
       else out.layer = index, out.has_layer = true;
     } else if (key == "active") {
@@ -227,9 +229,14 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
         errors.add(file, at, "\"children\" should be an array");
         continue;
       }
+      if (depth >= kMaxChildNesting && !value.items.empty()) {
+        errors.add(file, at, "children nest deeper than " + std::to_string(kMaxChildNesting) +
+                                 " levels; these are skipped");
+        continue;
+      }
       for (std::size_t i = 0; i < value.items.size(); ++i) {
         ObjectSpec child;
-        if (parse_object_spec(value.items[i], child, file, at + "/" + std::to_string(i), assets, errors))
+        if (parse_object_spec(value.items[i], child, file, at + "/" + std::to_string(i), assets, errors, depth + 1))
           out.children.push_back(std::move(child));
       }
     } else if (key == "overrides") {

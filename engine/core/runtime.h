@@ -60,6 +60,8 @@ class Runtime {
   Scene& persistent_scene() { return *persistent_; }
   // Replaces the active scene now: all destroy handlers of the old one run first.
   bool load_scene_now(std::string_view name);
+  // Whether the resolver knows a scene of that name (it may still fail to build).
+  bool has_scene(std::string_view name) const { return scene_resolver_ && bool(scene_resolver_(name)); }
   // Requests a scene change at the end of this frame.
   void load_scene(std::string_view name);
   bool scene_load_pending() const { return !pending_scene_.empty(); }
