@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/input_script.h"
+#include "game/autoplay/autoplay.h"
 #include "app/run_summary.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
@@ -14,19 +15,16 @@
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/constants.h"
-#include "game/core/interface_language.h"
 #include "game/core/run_report.h"
+#include "game/level/level_checker.h"
 #include "game/level/level_scene.h"
+#include "game/core/interface_language.h"
 #include "game/register_game.h"
+#include "game/reset_game_statics.h"
 
 namespace app {
 
 namespace {
-
-LevelChecker& level_checker() {
-  static LevelChecker c;
-  return c;
-}
 
 // "--set KEY=VALUE": an int when VALUE is a whole number that fits, else a string.
 void apply_store_setting(const std::string& key, const std::string& value) {
@@ -40,7 +38,10 @@ void apply_store_setting(const std::string& key, const std::string& value) {
 
 }  // namespace
 
-void set_level_checker(LevelChecker checker) { level_checker() = std::move(checker); }
+bool end_run(std::unique_ptr<engine::Runtime> runtime) {
+  runtime.reset();
+  return engine::global_store().save();
+}
 
 void install_scene_resolver(engine::Runtime& runtime) {
   // A level's map file wins over a scene file of the same name.
@@ -62,13 +63,7 @@ int run(const Options& options) {
     return 0;
   }
   game::register_game_components();
-  if (options.check_levels) {
-    if (!level_checker()) {
-      std::cerr << "treadfire: this build has no level loader\n";
-      return 1;
-    }
-    return level_checker()(options.level_files);
-  }
+  if (options.check_levels) return check_levels(options.level_files, std::cout);
 
   engine::PlatformOptions popts;
   popts.headless = options.headless;
@@ -76,7 +71,6 @@ int run(const Options& options) {
   popts.height = options.height;
   popts.fullscreen = options.fullscreen;
   popts.screenshot_path = options.screenshot;
-  popts.language = options.lang;
   std::unique_ptr<engine::Platform> platform =
       options.headless && options.screenshot.empty() ? engine::make_headless_platform() : engine::make_platform(popts);
   if (!platform->open(popts)) {
@@ -86,18 +80,22 @@ int run(const Options& options) {
     platform->open(popts);
   }
 
-  interface_language::set(platform->language());
-
+  // Bad files are moved aside (and said so) by the store itself; only saves fail the run.
   engine::KeyValueStore& store = engine::global_store();
   store.open(options.save_dir.empty() ? platform->preference_path() : options.save_dir);
+  bool saved = true;
   if (!options.sets.empty()) {
     for (auto& [key, value] : options.sets) apply_store_setting(key, value);
-    store.save();
+    saved = store.save();
   }
-  Dravo::Constants::reset_all();
+  game::reset_game_statics();
   if (options.players) Dravo::Constants::is_two_player = options.players == 2;
 
-  engine::Runtime runtime;
+  // Its destroy handlers may still write to the store, so it ends before the last save.
+  auto owned_runtime = std::make_unique<engine::Runtime>();
+  engine::Runtime& runtime = *owned_runtime;
+  runtime.set_device(&platform->device());
+  game::apply_language(runtime, options.lang);
   runtime.random().set_seed(options.seed ? *options.seed
                                          : options.headless ? 12345u
                                                             : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -112,6 +110,8 @@ int run(const Options& options) {
       return 2;
     }
   }
+  std::unique_ptr<autoplay::Autoplay> autoplayer;
+  if (options.autoplay) autoplayer = std::make_unique<autoplay::Autoplay>(1);
   InputRecorder recorder;
   if (!options.record_file.empty()) {
     std::string error;
@@ -121,15 +121,24 @@ int run(const Options& options) {
     }
   }
 
+  int code = 0;
   std::string start = options.scene.empty() ? kLaunchScene : options.scene;
-  if (!runtime.load_scene_now(start)) {
+  if (!runtime.has_scene(start)) {
     std::cerr << "treadfire: no scene named '" << start << "'\n";
     return 2;
+  }
+  if (!runtime.load_scene_now(start)) {
+    // What could be built runs; the messages above say what was left out.
+    std::cerr << "treadfire: scene '" << start << "' has errors (see above)\n";
+    code = 1;
   }
 
   // A paused game (time scale 0) never reaches a game-time limit; cap the frames too.
   int64_t frame_cap = options.frames;
-  if (frame_cap < 0 && options.seconds >= 0) frame_cap = int64_t(options.seconds * 60.0 * 4.0) + 600;
+  if (frame_cap < 0 && options.seconds >= 0) {
+    double cap = options.seconds * 60.0 * 4.0 + 600;
+    frame_cap = cap < 9e18 ? int64_t(cap) : INT64_MAX;
+  }
   if (options.headless && frame_cap < 0 && options.seconds < 0) {
     engine::log("treadfire: a headless run without --frames or --seconds stops after 600 frames");
     frame_cap = 600;
@@ -140,10 +149,15 @@ int run(const Options& options) {
     if (frame_cap >= 0 && frames >= frame_cap) break;
     if (options.seconds >= 0 && runtime.time().time() + 1e-9 >= options.seconds) break;
     if (options.until_result && options.headless && run_outcome().result != RunResult::kPlaying) break;
+    if (runtime.device().quit_requested()) break;
     if (!platform->pump_events(runtime)) break;
     if (has_script) script.apply_due(runtime);
+    if (autoplayer) autoplayer->apply(runtime);
+    // Input takes effect in the tick; it is stamped with the time the frame started from, which
+    // is the time playback compares with (unscaled, so it runs on through pauses).
+    int64_t frame_start_us = runtime.time().real_us();
     runtime.tick(platform->wait_next_frame());
-    recorder.capture(runtime);
+    recorder.capture(runtime, frame_start_us);
     platform->draw(runtime);
     ++frames;
   }
@@ -151,12 +165,22 @@ int run(const Options& options) {
       options.frames < 0)
     engine::log("treadfire: stopped after " + std::to_string(frames) + " frames; game time was paused");
 
-  int code = 0;
   if (!options.screenshot.empty() && !platform->screenshot(runtime, options.screenshot)) code = 1;
-  recorder.close();
-  store.save();
+  std::string record_error;
+  bool recorded = recorder.close(record_error);
   if (options.headless) std::cout << run_summary_json(runtime) << std::endl;
+  saved = end_run(std::move(owned_runtime)) && saved;
   platform->close();
+  // Said last, where a person reading the end of the output sees it.
+  if (!recorded) {
+    std::cerr << "treadfire: " << record_error << "\n";
+    code = 1;
+  }
+  if (!saved) {
+    std::cerr << "treadfire: the progress could not be saved to " << store.file_path().string()
+              << " (see above)\n";
+    code = 1;
+  }
   return code;
 }
 

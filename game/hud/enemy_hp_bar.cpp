@@ -12,7 +12,7 @@
 
 void EnemyHpBar::on_create() {
   m_hp_bar = weak_of(find_on_child<engine::Image>(object(), "ImageEnemyHpBar"));
-  if (auto* bar = m_hp_bar.get()) bar->type = engine::ImageType::FILLED;
+  if (auto* bar = m_hp_bar.get()) bar->fill_type = engine::ImageType::FILLED;
   m_shell_hp_bar = weak_of(object().get_component<engine::Image>());
   set_alpha(0);  // nothing hit yet
 }

@@ -12,7 +12,7 @@ void ManagerHpBar::on_create() {
   m_hp_bar = weak_of(find_on_child<engine::Image>(object(), "ImageHpBg/ImageHpBar"));
   m_arm_bar = weak_of(find_on_child<engine::Image>(object(), "ImageHpBg/ImageArmBar"));
   for (auto* bar : {m_hp_bar.get(), m_arm_bar.get()})
-    if (bar) bar->type = engine::ImageType::FILLED;
+    if (bar) bar->fill_type = engine::ImageType::FILLED;
   refresh();
 }
 

@@ -13,7 +13,7 @@
 #include "game/core/constants.h"
 #include "game/core/game_events.h"
 #include "game/core/input_names.h"
-#include "game/core/interface_language.h"
+#include "engine/ui/text_table.h"
 #include "game/core/run_report.h"
 #include "game/core/saturating.h"
 #include "game/core/save_catalogue.h"
@@ -263,7 +263,7 @@ void LevelManager::NextLevel() {
     if (changed) SaveLoadManager::save_all();
   }
   if (TextBrifingManager* b = m_text_brifing_manager.get())
-    b->Show(std::string(interface_language::pick("MISSION COMPLETE", "МИССИЯ ВЫПОЛНЕНА")),
+    b->Show(engine::TextTable::of(runtime()).get("mission.complete"),
             [this] { start_routine(level_exit()); });
   else
     start_routine(level_exit());

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_events.h"
-#include "game/core/interface_language.h"
+#include "engine/ui/text_table.h"
 #include "game/damage/part_lookup.h"
 #include "game/panels/panel_tween.h"
 
@@ -26,10 +26,10 @@ void TextBrifingManager::on_create() {
   m_button_start = weak_of(bind_button("Panel/ButtonStart", [this] {
     if (take_buttons()) HidePanel();
   }));
-  if (interface_language::is_russian()) {
-    if (auto* t = find_on_child<engine::Text>(o, "Panel/TextDamageX1.5")) t->set_text("Урон х1.5");
-    if (auto* t = find_on_child<engine::Text>(o, "Panel/TextDoubleMoney")) t->set_text("Двойные монеты");
-  }
+  // The boost labels speak the interface's language.
+  engine::TextTable& texts = engine::TextTable::of(runtime());
+  if (auto* t = find_on_child<engine::Text>(o, "Panel/TextDamageX1.5")) t->set_text(texts.get("briefing.damage_x1_5"));
+  if (auto* t = find_on_child<engine::Text>(o, "Panel/TextDoubleMoney")) t->set_text(texts.get("briefing.double_money"));
 }
 
 bool TextBrifingManager::isActivePanel() {

@@ -6,7 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/events/messenger.h"
 #include "game/core/game_events.h"
-#include "game/core/interface_language.h"
+#include "engine/ui/text_table.h"
 #include "game/missions/mission_property.h"
 #include "game/missions/target_checkers.h"
 #include "game/sound/sound_manager.h"
@@ -19,12 +19,11 @@ void MainTargetLevel::fields(engine::Fields<MainTargetLevel>& f) {
 
 MissionText mission_text(TargetLevel target) {
   switch (target) {
-    case TargetLevel::KILL_ALL_ENEMY: return {"KILL ALL ENEMY", "Уничтожь всех врагов"};
-    case TargetLevel::DESTROY_ENEMY_BUILDINGS: return {"DESTROY ALL BUILDINGS", "Уничтожь все здания"};
-    case TargetLevel::KILL_THE_BOSS: return {"KILL THE BOSS", "Уничтожь БОССА"};
-    case TargetLevel::KILL_ENEMY_AND_DESTROY_BUILDINGS:
-      return {"KILL ALL ENEMY AND DESTROY ALL BUILDINGS", "Уничтожь всех врагов и вражеские здания"};
-    default: return {"", ""};
+    case TargetLevel::KILL_ALL_ENEMY: return {"mission.kill_all_enemy"};
+    case TargetLevel::DESTROY_ENEMY_BUILDINGS: return {"mission.destroy_enemy_buildings"};
+    case TargetLevel::KILL_THE_BOSS: return {"mission.kill_the_boss"};
+    case TargetLevel::KILL_ENEMY_AND_DESTROY_BUILDINGS: return {"mission.kill_enemy_and_destroy_buildings"};
+    default: return {""};
   }
 }
 
@@ -45,14 +44,14 @@ void MainTargetLevel::on_create() {
     case TargetLevel::KILL_ENEMY_AND_DESTROY_BUILDINGS: object().add_component<TargetKillEnemyAndBuilding>(); break;
     default: return;  // no checker: such a level is not won by its mission
   }
-  m_text_brifing = interface_language::pick(text.en, text.ru);
+  m_text_brifing = engine::TextTable::of(runtime()).get(text.key);
 }
 
 void MainTargetLevel::on_start() { SoundManager::instance(runtime()).PlayMusic(m_music, true); }
 
 void MainTargetLevel::mission_complete() {
   SoundManager::instance(runtime()).PlayMusic("Success_1", false);
-  m_text_brifing = interface_language::pick("MISSION COMPLETE", "Миссия выполнена");
+  m_text_brifing = engine::TextTable::of(runtime()).get("mission.complete");
 }
 
 void MainTargetLevel::on_destroy() {

@@ -33,10 +33,9 @@ class MainTargetLevel : public engine::Component {
   void on_destroy() override;
 };
 
-// The English and Russian mission text of a target; empty for the targets without a checker.
+// The text-table key of a target's mission text; empty for the targets without a checker.
 struct MissionText {
-  const char* en;
-  const char* ru;
+  const char* key;
 };
 MissionText mission_text(MainTargetLevel::TargetLevel target);
 

@@ -7,7 +7,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/ui/text.h"
 #include "game/core/input_names.h"
-#include "game/core/interface_language.h"
+#include "engine/ui/text_table.h"
 #include "game/core/save_catalogue.h"
 #include "game/damage/part_lookup.h"
 #include "game/level_flow/next_load_scene.h"
@@ -16,7 +16,7 @@
 void TankShopStandIn::on_start() {
   const NextLoadScene& next = NextLoadScene::instance(runtime());
   if (auto* t = find_on_child<engine::Text>(object(), "TextNext"))
-    t->set_text(std::string(interface_language::pick("Next: ", "Далее: ")) + next.NextScene());
+    t->set_text(engine::TextTable::of(runtime()).get("screen.next_is") + next.NextScene());
   if (auto* t = find_on_child<engine::Text>(object(), "Money/Text")) t->set_text(std::to_string(SaveCatalogue::money()));
   bind_child_button(object(), "ButtonStart", [this] { leave(true); }, type_name());
   bind_child_button(object(), "ButtonBack", [this] { leave(false); }, type_name());
