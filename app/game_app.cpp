@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/constants.h"
+#include "game/core/interface_language.h"
 #include "game/level/level_scene.h"
 #include "game/register_game.h"
 
@@ -83,6 +84,8 @@ int run(const Options& options) {
     popts.headless = true;
     platform->open(popts);
   }
+
+  interface_language::set(platform->language());
 
   engine::KeyValueStore& store = engine::global_store();
   store.open(options.save_dir.empty() ? platform->preference_path() : options.save_dir);

@@ -81,6 +81,22 @@ inline float wrap_degrees(float a) {
   return a;
 }
 
+// The rotation in degrees that turns the world up axis (0, 1) onto v, in [0, 360); 0 for a
+// zero vector.
+inline float rotation_onto(Vec2 v) {
+  if (v.sqr_length() < 1e-12f) return 0.0f;
+  // Up (0, 1) turned counter-clockwise by a lands on (-sin a, cos a).
+  float a = std::atan2(-v.x, v.y) * kRadToDeg;
+  return a < 0 ? a + 360.0f : a;
+}
+
+// Steps an angle toward a goal by at most max_step degrees along the shorter way.
+inline float step_angle_toward(float current, float goal, float max_step) {
+  float delta = wrap_degrees(goal - current);
+  if (std::fabs(delta) <= max_step || delta == 0.0f) return goal;
+  return current + (delta > 0 ? max_step : -max_step);
+}
+
 // max/min as the engine's math library has them: a NaN argument yields the other one.
 inline float engine_max(float a, float b) { return std::isnan(a) ? b : (a > b ? a : b); }
 inline float engine_min(float a, float b) { return std::isnan(a) ? b : (a < b ? a : b); }

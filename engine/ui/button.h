@@ -2,7 +2,7 @@
 // A push button: a click (press, then release over it) calls its callbacks in the order
 // they were added, from a snapshot. Enter clicks the focused button, or the frontmost
 // default button.
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // while it is empty.
 #include <string>
 
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_input.h"

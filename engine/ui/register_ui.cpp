@@ -1,8 +1,8 @@
 #include "engine/ui/register_ui.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/input/touch_button.h"
-#include "engine/input/touch_controls.h"
+#include "engine/ui/touch_button.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

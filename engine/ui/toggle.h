@@ -2,7 +2,7 @@
 // An on/off switch: a click flips it. The check graphic is shown while on, the optional
 // off graphic while off. on_value_changed gets the new value, from a snapshot.
 #include "engine/assets/object_ref.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // every finger), typed text and a few editing keys. Call these between frames, in event
 // order; widgets react at once (a click's callbacks run inside ui_pointer_event).
 //
-// The on-screen sticks and buttons (engine/input/touch_*.h) are widgets too, so a press on
+// The on-screen sticks and buttons (engine/ui/touch_*.h) are widgets too, so a press on
 // the stick area returns true. Pointers that land on no widget drive VirtualInput's pointer;
 // so the platform sends every mouse and touch event here and does not call
 // VirtualInput::set_pointer itself. Drop the mouse events SDL synthesises from touches

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 
 class TestCameraBounds : public engine::Component {
   TREADFIRE_COMPONENT(TestCameraBounds)

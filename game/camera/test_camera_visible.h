@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 
 namespace engine {
 class Drawable;

@@ -6,7 +6,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/component.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "game/core/type_damage.h"
 
 class DamageScript : public engine::Component {

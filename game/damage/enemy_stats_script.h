@@ -9,7 +9,7 @@
 #include "engine/assets/object_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "game/core/type_damage.h"
 
 class AbstractGunScript;

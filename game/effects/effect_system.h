@@ -11,7 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/weak.h"
 #include "engine/events/messenger.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "game/core/type_damage.h"
 
 class AbstractGunScript;

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/level/map_binding.h"
+#include "engine/level/map_binding.h"
 #include "engine/assets/tiled/load_map.h"
 #include "engine/core/runtime.h"
 #include "game/level/level_rules.h"

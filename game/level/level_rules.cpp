@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/level/level_containers.h"
+#include "engine/level/level_containers.h"
 #include "engine/assets/tiled/place_text.h"
 
 namespace {

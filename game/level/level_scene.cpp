@@ -1,7 +1,7 @@
 #include "game/level/level_scene.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/level/map_binding.h"
+#include "engine/level/map_binding.h"
 #include "engine/assets/scene_file.h"
 #include "engine/assets/tiled/load_map.h"
 #include "engine/core/log.h"

@@ -4,7 +4,7 @@
 
 #include "app/game_app.h"
 #include "engine/assets/component_registry.h"
-#include "engine/assets/level/register_level.h"
+#include "engine/level/register_level.h"
 #include "game/level/level_checker.h"
 #include "game/level/tiled_map_states.h"
 

@@ -2,7 +2,7 @@
 // On the level's tile map object: the map's extent in the world, which the camera keeps its
 // view inside. Its position is the map's top-left corner.
 #include "engine/assets/fields.h"
-#include "engine/assets/level/tile_map.h"
+#include "engine/level/tile_map.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/weak.h"

@@ -5,7 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/component.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 
 class SceneButton : public engine::Component {
   TREADFIRE_COMPONENT(SceneButton)

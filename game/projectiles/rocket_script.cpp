@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
@@ -14,7 +15,6 @@
 #include "game/damage/common_functions.h"
 #include "game/damage/damage_script.h"
 #include "game/sound/sound_manager.h"
-#include "game/tank/tank_controller_script.h"
 
 void RocketScript::on_enable() {
   ended_ = false;
@@ -69,7 +69,7 @@ void RocketScript::update() {
   if (m_state != State::ATTACK_TARGET || !target || !target->active_in_hierarchy()) return;
   engine::Vec2 to = target->position().xy() - object().position().xy();
   if (to.length() < 1e-5f) return;
-  object().set_rotation(step_angle_toward(object().rotation(), rotation_onto(to), m_rotate_rocket * dt));
+  object().set_rotation(engine::step_angle_toward(object().rotation(), engine::rotation_onto(to), m_rotate_rocket * dt));
 }
 
 void RocketScript::fixed_update() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
@@ -14,7 +15,6 @@
 #include "game/damage/damage_script.h"
 #include "game/damage/part_lookup.h"
 #include "game/sound/sound_manager.h"
-#include "game/tank/tank_controller_script.h"
 
 void RocketScriptV2::on_create() { m_rb2d = weak_of(object().get_component<engine::Rigidbody>()); }
 
@@ -36,7 +36,7 @@ void RocketScriptV2::update() {
   if (!m_target_transform.get()) return;
   engine::Vec2 to = m_target_pos.xy() - object().position().xy();
   if (to.length() < 1e-5f) return;
-  object().set_rotation(step_angle_toward(object().rotation(), rotation_onto(to), m_rotate_rocket * dt));
+  object().set_rotation(engine::step_angle_toward(object().rotation(), engine::rotation_onto(to), m_rotate_rocket * dt));
 }
 
 void RocketScriptV2::fixed_update() {

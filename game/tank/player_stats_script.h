@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "game/core/type_damage.h"
 
 class DamageScript;

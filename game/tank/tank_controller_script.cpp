@@ -22,19 +22,6 @@
 using engine::Vec2;
 using engine::Vec3;
 
-float rotation_onto(Vec2 v) {
-  if (v.sqr_length() < 1e-12f) return 0.0f;
-  // Up (0, 1) turned counter-clockwise by a lands on (-sin a, cos a).
-  float a = std::atan2(-v.x, v.y) * engine::kRadToDeg;
-  return a < 0 ? a + 360.0f : a;
-}
-
-float step_angle_toward(float current, float goal, float max_step) {
-  float delta = engine::wrap_degrees(goal - current);
-  if (std::fabs(delta) <= max_step || delta == 0.0f) return goal;
-  return current + (delta > 0 ? max_step : -max_step);
-}
-
 namespace {
 
 engine::Object* find_descendant(engine::Object& root, std::string_view name) {
@@ -134,15 +121,15 @@ void TankControllerScript::update() {
   if (turret) {
     if (m_is_rotate) {
       m_normal_rotate = Vec3(turret_stick, 0);
-      float goal = rotation_onto(turret_stick);
+      float goal = engine::rotation_onto(turret_stick);
       float k = turret_stick.length();
       if (k < 0.6f) k = 0.1f;
-      turret->set_rotation(step_angle_toward(turret->rotation(), goal, k * RotateTurretSpeed * time().delta_time()));
+      turret->set_rotation(engine::step_angle_toward(turret->rotation(), goal, k * RotateTurretSpeed * time().delta_time()));
     } else {
       engine::Object* target = m_enemy_target.get();
       if (is_enemy_finded && target)
         m_normal_rotate = Vec3(normalized_or_zero(target->position().xy() - object().position().xy()), 0);
-      turret->set_rotation(rotation_onto(m_normal_rotate.xy()));
+      turret->set_rotation(engine::rotation_onto(m_normal_rotate.xy()));
     }
   }
 
@@ -158,8 +145,8 @@ void TankControllerScript::fixed_update() {
   if (!m_is_moved) return;
   engine::VirtualInput& input = runtime().input();
   Vec2 stick{input.get_axis(m_str_horizontal), input.get_axis(m_str_vertical)};
-  float goal = rotation_onto(stick);
-  object().set_rotation(step_angle_toward(object().rotation(), goal, BaseRotation * time().fixed_delta_time()));
+  float goal = engine::rotation_onto(stick);
+  object().set_rotation(engine::step_angle_toward(object().rotation(), goal, BaseRotation * time().fixed_delta_time()));
   m_thrust = std::min(1.0f, stick.length());
   if (engine::Rigidbody* rb = m_rb2d.get()) rb->add_force(object().up() * (BaseSpeed * m_thrust));
 }

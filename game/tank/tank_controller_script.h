@@ -81,7 +81,3 @@ class TankControllerScript : public engine::Component {
   bool is_player_two() const;
 };
 
-// The rotation in degrees that turns the world up axis (0, 1) onto v; 0 for a zero vector.
-float rotation_onto(engine::Vec2 v);
-// Steps an angle toward a goal by at most max_step degrees along the shorter way.
-float step_angle_toward(float current, float goal, float max_step);

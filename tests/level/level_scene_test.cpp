@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/assets/level/map_properties.h"
-#include "engine/assets/level/tile_map.h"
+#include "engine/level/map_properties.h"
+#include "engine/level/tile_map.h"
 #include "engine/core/object.h"
 #include "game/level/tiled_map_states.h"
 #include "support/run_game.h"

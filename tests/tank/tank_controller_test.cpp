@@ -22,10 +22,10 @@ TEST(TankAngles, RotationOntoAndStepTowardGoal) {
     engine::Vec2 v;
     float degrees;
   } cases[] = {{{0, 1}, 0}, {{-1, 0}, 90}, {{0, -1}, 180}, {{1, 0}, 270}, {{0, 0}, 0}};
-  for (auto& c : cases) EXPECT_NEAR(rotation_onto(c.v), c.degrees, 1e-3) << c.v.x << "," << c.v.y;
-  EXPECT_FLOAT_EQ(step_angle_toward(10, 50, 5), 15);
-  EXPECT_FLOAT_EQ(step_angle_toward(350, 10, 5), 355) << "the shorter way round";
-  EXPECT_FLOAT_EQ(step_angle_toward(10, 12, 5), 12) << "ends on the goal";
+  for (auto& c : cases) EXPECT_NEAR(engine::rotation_onto(c.v), c.degrees, 1e-3) << c.v.x << "," << c.v.y;
+  EXPECT_FLOAT_EQ(engine::step_angle_toward(10, 50, 5), 15);
+  EXPECT_FLOAT_EQ(engine::step_angle_toward(350, 10, 5), 355) << "the shorter way round";
+  EXPECT_FLOAT_EQ(engine::step_angle_toward(10, 12, 5), 12) << "ends on the goal";
 }
 
 struct TankWorld : ::testing::Test {

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/input/touch_button.h"
-#include "engine/input/touch_controls.h"
+#include "engine/ui/touch_button.h"
+#include "engine/ui/touch_controls.h"
 #include "engine/input/virtual_input.h"
 #include "ui_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/assets/level/level_containers.h"
+#include "engine/level/level_containers.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "engine/assets/level/register_level.h"
+#include "engine/level/register_level.h"
 
 #include "engine/assets/component_registry.h"
-#include "engine/assets/level/map_properties.h"
-#include "engine/assets/level/path_points.h"
-#include "engine/assets/level/tile_layer_data.h"
-#include "engine/assets/level/tile_map.h"
+#include "engine/level/map_properties.h"
+#include "engine/level/path_points.h"
+#include "engine/level/tile_layer_data.h"
+#include "engine/level/tile_map.h"
 
 namespace engine {
 

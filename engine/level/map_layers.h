@@ -5,7 +5,7 @@
 // "Default") or water tiles ("Water").
 #include <memory>
 
-#include "engine/assets/level/tile_sprites.h"
+#include "engine/level/tile_sprites.h"
 #include "engine/assets/tiled/map.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/assets/level/tile_layer_data.h"
+#include "engine/level/tile_layer_data.h"
 
 #include "engine/core/object.h"
 

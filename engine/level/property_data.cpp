@@ -1,4 +1,4 @@
-#include "engine/assets/level/property_data.h"
+#include "engine/level/property_data.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/level/tile_sprites.h"
+#include "engine/level/tile_sprites.h"
 #include "engine/assets/tiled/map.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"

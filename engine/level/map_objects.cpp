@@ -1,9 +1,9 @@
-#include "engine/assets/level/map_objects.h"
+#include "engine/level/map_objects.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/level/level_containers.h"
-#include "engine/assets/level/path_points.h"
-#include "engine/assets/level/property_override.h"
+#include "engine/level/level_containers.h"
+#include "engine/level/path_points.h"
+#include "engine/level/property_override.h"
 #include "engine/assets/template.h"
 #include "engine/assets/tiled/world_space.h"
 #include "engine/core/object.h"

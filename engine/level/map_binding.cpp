@@ -1,14 +1,14 @@
-#include "engine/assets/level/map_binding.h"
+#include "engine/level/map_binding.h"
 
 #include <set>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/level/bind_report.h"
-#include "engine/assets/level/level_containers.h"
-#include "engine/assets/level/map_layers.h"
-#include "engine/assets/level/map_objects.h"
-#include "engine/assets/level/map_properties.h"
-#include "engine/assets/level/tile_map.h"
+#include "engine/level/bind_report.h"
+#include "engine/level/level_containers.h"
+#include "engine/level/map_layers.h"
+#include "engine/level/map_objects.h"
+#include "engine/level/map_properties.h"
+#include "engine/level/tile_map.h"
 #include "engine/assets/tiled/world_space.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"

@@ -1,4 +1,4 @@
-#include "engine/assets/level/tile_sprites.h"
+#include "engine/level/tile_sprites.h"
 
 namespace engine {
 

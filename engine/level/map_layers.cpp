@@ -1,8 +1,8 @@
-#include "engine/assets/level/map_layers.h"
+#include "engine/level/map_layers.h"
 
 #include <string>
 
-#include "engine/assets/level/tile_layer_data.h"
+#include "engine/level/tile_layer_data.h"
 #include "engine/assets/tiled/collision.h"
 #include "engine/assets/tiled/world_space.h"
 #include "engine/core/layers.h"

@@ -1,4 +1,4 @@
-#include "engine/input/touch_button.h"
+#include "engine/ui/touch_button.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // hooks run. An object hidden in the editor starts inactive. Objects without a class become
 // plain marker objects named after them (unnamed ones "point_12", "polyline_7"). Polylines and
 // polygons, with or without a class, carry PathPoints with their points in world units.
-#include "engine/assets/level/bind_report.h"
+#include "engine/level/bind_report.h"
 #include "engine/assets/tiled/map.h"
 
 namespace engine {

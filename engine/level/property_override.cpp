@@ -1,6 +1,6 @@
-#include "engine/assets/level/property_override.h"
+#include "engine/level/property_override.h"
 
-#include "engine/assets/level/property_data.h"
+#include "engine/level/property_data.h"
 #include "engine/assets/template.h"
 
 namespace engine {
