@@ -206,10 +206,11 @@ void TankShop::UpdateButtons() {
 
 void TankShop::OpenDialog(DialogBuy::State state, int price) {
   if (!m_dialog_buy) return;
-  m_dialog_buy->set_StateBuy(state);
-  m_dialog_buy->set_Price(price);
+  // Shown first, so a dialog that was never open has found its widgets.
   if (m_animator) m_animator->play("PanelBuyShow");
   else m_dialog_buy->object().set_active(true);
+  m_dialog_buy->set_StateBuy(state);
+  m_dialog_buy->set_Price(price);
 }
 
 void TankShop::HideDialog() {
