@@ -42,6 +42,8 @@ std::string usage_text() {
   --input FILE        play virtual input from FILE: lines "TIME NAME VALUE" (game seconds,
                       an axis or button name, its value; a button is held while its value is 1)
   --record FILE       write the virtual input of this run to FILE in that same format
+  --autoplay          the built-in player drives player 1 (and player 2 in a two-player
+                      game) through the same virtual input a person uses
   --set KEY=VALUE     write a key of the saved progress before the run (an int when VALUE
                       is a whole number, else a string); may be repeated
   --screenshot FILE   write the last frame as PNG when the run ends
@@ -97,10 +99,14 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       o.seed = uint64_t(n);
     } else if (a == "--save-dir") {
       if (!need(i, a, v)) return r;
+      // An empty folder name would silently fall back to the player's real progress.
+      if (v.empty()) { r.error = "--save-dir needs a folder, not an empty name"; return r; }
       o.save_dir = v;
     } else if (a == "--input") {
       if (!need(i, a, v)) return r;
       o.input_file = v;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--record") {
       if (!need(i, a, v)) return r;
       o.record_file = v;

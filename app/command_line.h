@@ -17,6 +17,7 @@ struct Options {
   std::string save_dir;
   std::string input_file;        // virtual input played back
   std::string record_file;       // virtual input recorded
+  bool autoplay = false;         // the built-in player drives the tanks
   std::vector<std::pair<std::string, std::string>> sets;  // store writes before the run
   std::string screenshot;
   std::string lang;              // "en" or "ru"

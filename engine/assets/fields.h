@@ -5,7 +5,10 @@
 //   static void fields(engine::Fields<GunScript>& f) {
 //     f.add("m_damage", &GunScript::m_damage).add("ShootingRate", &GunScript::ShootingRate);
 //   }
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +16,7 @@
 
 #include "engine/assets/data_value.h"
 #include "engine/assets/object_ref.h"
+#include "engine/assets/resource_kind.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -20,10 +24,17 @@ namespace engine {
 class Component;
 class Object;
 
+// A reference resolved once the whole tree is built; dropped if its component is removed first.
+struct DeferredRef {
+  const Component* owner = nullptr;
+  std::function<void()> resolve;
+};
+
 // Where a setting is being applied, for references and error messages.
 struct FieldContext {
   Object* root = nullptr;  // the template instance being built; null when only checking
-  std::vector<std::function<void()>>* deferred = nullptr;  // reference resolution after the build
+  std::vector<DeferredRef>* deferred = nullptr;  // reference resolution after the build
+  const Component* owner = nullptr;  // the component whose setting this is
   std::string error;  // set by a reader that fails
 };
 
@@ -60,9 +71,26 @@ struct FieldReader<bool> {
 template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static constexpr const char* expected = "an integer";
-  static bool read(const DataValue& v, T& out, FieldContext&) {
-    if (v.kind == DataValue::Kind::Int) { out = T(v.integer); return true; }
-    if (v.kind == DataValue::Kind::Float && v.real == double(int64_t(v.real))) { out = T(v.real); return true; }
+  static bool read(const DataValue& v, T& out, FieldContext& ctx) {
+    using Limits = std::numeric_limits<T>;
+    if (v.kind == DataValue::Kind::Float) {
+      // Ranges compared as doubles first: casting an out-of-range real is undefined.
+      if (v.real != std::floor(v.real)) return false;
+      if (!(v.real >= double(Limits::min()) && v.real < double(Limits::max()) + 1.0)) return out_of_range(v, ctx);
+      out = T(v.real);
+      return true;
+    }
+    if (v.kind != DataValue::Kind::Int) return false;
+    bool fits = std::is_signed_v<T> ? v.integer >= int64_t(Limits::min()) && v.integer <= int64_t(Limits::max())
+                                    : v.integer >= 0 && uint64_t(v.integer) <= uint64_t(Limits::max());
+    if (!fits) return out_of_range(v, ctx);
+    out = T(v.integer);
+    return true;
+  }
+  static bool out_of_range(const DataValue& v, FieldContext& ctx) {
+    ctx.error = "a whole number in " + std::to_string(std::numeric_limits<T>::min()) + ".." +
+                std::to_string(std::numeric_limits<T>::max()) + ", not " +
+                (v.kind == DataValue::Kind::Int ? std::to_string(v.integer) : std::to_string(v.real));
     return false;
   }
 };
@@ -132,7 +160,20 @@ template <class E>
 struct FieldReader<E, std::enable_if_t<std::is_enum_v<E>>> {
   static constexpr const char* expected = "an enumeration name or number";
   static bool read(const DataValue& v, E& out, FieldContext&) {
-    if (v.kind == DataValue::Kind::Int) { out = E(v.integer); return true; }
+    if (v.kind == DataValue::Kind::Int) {
+      // A number outside the enumeration would be undefined to hold: it must name a value.
+      if constexpr (EnumNames<E>::defined) {
+        for (auto& [name, value] : EnumNames<E>::names())
+          if (int64_t(value) == v.integer) { out = value; return true; }
+        return false;
+      } else {
+        using U = std::underlying_type_t<E>;
+        if (v.integer < int64_t(std::numeric_limits<U>::min()) || v.integer > int64_t(std::numeric_limits<U>::max()))
+          return false;
+        out = E(v.integer);
+        return true;
+      }
+    }
     if constexpr (EnumNames<E>::defined) {
       if (v.is_string())
         for (auto& [name, value] : EnumNames<E>::names())
@@ -171,9 +212,9 @@ struct FieldReader<ObjectRef> {
     if (ctx.root && ctx.deferred) {
       Object* root = ctx.root;
       ObjectRef* slot = &out;
-      ctx.deferred->push_back([root, slot] {
-        if (Object* o = resolve_object_path(root, slot->path)) slot->target = o->handle();
-      });
+      ctx.deferred->push_back({ctx.owner, [root, slot] {
+                                 if (Object* o = resolve_object_path(root, slot->path)) slot->target = o->handle();
+                               }});
     }
     return true;
   }
@@ -190,10 +231,10 @@ struct FieldReader<ComponentRef<C>> {
     if (ctx.root && ctx.deferred) {
       Object* root = ctx.root;
       ComponentRef<C>* slot = &out;
-      ctx.deferred->push_back([root, slot] {
-        if (Object* o = resolve_object_path(root, slot->path))
-          if (C* c = o->get_component<C>()) slot->target = c->template weak_self<C>();
-      });
+      ctx.deferred->push_back({ctx.owner, [root, slot] {
+                                 if (Object* o = resolve_object_path(root, slot->path))
+                                   if (C* c = o->get_component<C>()) slot->target = c->template weak_self<C>();
+                               }});
     }
     return true;
   }
@@ -203,19 +244,23 @@ struct FieldInfo {
   std::string name;
   std::string expected;
   std::function<bool(Component&, const DataValue&, FieldContext&)> apply;
+  ResourceKind resource = ResourceKind::None;  // what a name it holds names (strings, lists of them)
 };
 
 template <class T>
 class Fields {
  public:
   explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
-  // A member of T or of one of its bases.
+  // A member of T or of one of its bases; a resource name gives its kind
+  // (f.add("m_sprite", &SpriteRenderer::m_sprite, ResourceKind::Sprite)).
   template <class F, class B>
-  Fields& add(const char* name, F B::*member) {
+  Fields& add(const char* name, F B::*member, ResourceKind resource = ResourceKind::None) {
     static_assert(std::is_base_of_v<B, T>);
-    out_.push_back({name, FieldReader<F>::expected, [member](Component& c, const DataValue& v, FieldContext& ctx) {
+    out_.push_back({name, FieldReader<F>::expected,
+                    [member](Component& c, const DataValue& v, FieldContext& ctx) {
                       return FieldReader<F>::read(v, static_cast<T&>(c).*member, ctx);
-                    }});
+                    },
+                    resource});
     return *this;
   }
   // Takes over the settings a base class declares.

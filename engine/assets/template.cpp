@@ -1,5 +1,7 @@
 #include "engine/assets/template.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/component_registry.h"
 #include "engine/core/layers.h"
@@ -14,9 +16,19 @@ namespace {
 
 std::string join(const std::string& place, const std::string& key) { return place.empty() ? key : place + "/" + key; }
 
+// The first resource the value names (a string, or a list of strings) that the check misses.
+std::string missing_resource(const FieldInfo& f, const DataValue& value, const ResourceCheck& check) {
+  if (f.resource == ResourceKind::None || !check) return "";
+  if (value.is_string()) return value.text.empty() ? "" : check(f.resource, value.text);
+  for (auto& item : value.items)
+    if (item.is_string() && !item.text.empty())
+      if (std::string missing = check(f.resource, item.text); !missing.empty()) return missing;
+  return "";
+}
+
 // Applies one setting to a component; returns an error text or "".
 std::string apply_setting(Component& c, const ComponentType& type, const std::string& key, const DataValue& value,
-                          FieldContext& ctx) {
+                          FieldContext& ctx, const ResourceCheck& check) {
   const FieldInfo* f = type.field(key);
   if (!f) {
     std::string known;
@@ -27,11 +39,13 @@ std::string apply_setting(Component& c, const ComponentType& type, const std::st
   if (!f->apply(c, value, ctx))
     return "setting '" + key + "' of " + type.name + " should be " +
            (ctx.error.empty() ? f->expected + std::string(", not ") + value.kind_name() : ctx.error);
+  if (std::string missing = missing_resource(*f, value, check); !missing.empty())
+    return "setting '" + key + "' of " + type.name + ": " + missing;
   return "";
 }
 
 bool parse_component(const DataValue& data, ComponentSpec& out, const std::string& file, const std::string& place,
-                     LoadErrors& errors) {
+                     const Assets& assets, LoadErrors& errors) {
   out.place = place;
   if (!data.is_object()) {
     errors.add(file, place, "a component should be an object with a \"type\"");
@@ -57,7 +71,7 @@ bool parse_component(const DataValue& data, ComponentSpec& out, const std::strin
       else out.enabled = value.boolean;
       continue;
     }
-    std::string error = apply_setting(*scratch, *out.type, key, value, ctx);
+    std::string error = apply_setting(*scratch, *out.type, key, value, ctx, assets.resource_check());
     if (!error.empty()) {
       errors.add(file, join(place, key), error);
       continue;
@@ -67,10 +81,111 @@ bool parse_component(const DataValue& data, ComponentSpec& out, const std::strin
   return true;
 }
 
+// "child/path:Component" or "Component" (the root's).
+void split_component_key(const std::string& key, std::string& path, std::string& component) {
+  auto colon = key.rfind(':');
+  path = colon == std::string::npos ? "" : key.substr(0, colon);
+  component = colon == std::string::npos ? key : key.substr(colon + 1);
+}
+
+bool known_component(const std::string& name) { return ComponentRegistry::global().find(name) != nullptr; }
+
+void parse_removals(const DataValue& value, ObjectSpec& out, const std::string& file, const std::string& at,
+                    LoadErrors& errors) {
+  if (!value.is_array()) {
+    errors.add(file, at, "\"remove\" should be an array of \"Component\", \"child/path:Component\" or \"child/path\"");
+    return;
+  }
+  for (std::size_t i = 0; i < value.items.size(); ++i) {
+    const DataValue& item = value.items[i];
+    std::string place = at + "/" + std::to_string(i);
+    if (!item.is_string() || item.text.empty()) {
+      errors.add(file, place, "a removal should be a non-empty string");
+      continue;
+    }
+    ObjectEdit edit;
+    edit.place = place;
+    if (item.text.find(':') != std::string::npos || known_component(item.text)) {
+      edit.kind = ObjectEdit::Kind::RemoveComponent;
+      split_component_key(item.text, edit.path, edit.component);
+      if (!known_component(edit.component)) {
+        errors.add(file, place, "unknown component '" + edit.component + "'");
+        continue;
+      }
+    } else {
+      edit.kind = ObjectEdit::Kind::RemoveChild;
+      edit.path = item.text;
+    }
+    out.edits.push_back(std::move(edit));
+  }
+}
+
+void parse_replacements(const DataValue& value, ObjectSpec& out, const std::string& file, const std::string& at,
+                        const Assets& assets, LoadErrors& errors) {
+  if (!value.is_object()) {
+    errors.add(file, at, "\"replace\" should be an object of \"child/path:Component\": component");
+    return;
+  }
+  for (auto& [key, spec] : value.members) {
+    ObjectEdit edit;
+    edit.kind = ObjectEdit::Kind::ReplaceComponent;
+    edit.place = at + "/" + key;
+    split_component_key(key, edit.path, edit.component);
+    if (!known_component(edit.component)) {
+      errors.add(file, edit.place, "unknown component '" + edit.component + "'");
+      continue;
+    }
+    ComponentSpec replacement;
+    if (!parse_component(spec, replacement, file, edit.place, assets, errors)) continue;
+    edit.components.push_back(std::move(replacement));
+    out.edits.push_back(std::move(edit));
+  }
+}
+
+void parse_additions(const DataValue& value, ObjectSpec& out, const std::string& file, const std::string& at,
+                     Assets& assets, LoadErrors& errors) {
+  if (!value.is_object()) {
+    errors.add(file, at, "\"add\" should be an object of \"child/path\": {\"components\": [...], \"children\": [...]}");
+    return;
+  }
+  for (auto& [key, body] : value.members) {
+    ObjectEdit edit;
+    edit.kind = ObjectEdit::Kind::Add;
+    edit.path = key;
+    edit.place = at + "/" + key;
+    if (!body.is_object()) {
+      errors.add(file, edit.place, "an addition should be an object with \"components\" and/or \"children\"");
+      continue;
+    }
+    for (auto& [what, list] : body.members) {
+      std::string place = edit.place + "/" + what;
+      if ((what != "components" && what != "children") || !list.is_array()) {
+        errors.add(file, place, what == "components" || what == "children"
+                                    ? "\"" + what + "\" should be an array"
+                                    : "unknown key '" + what + "' (expected components, children)");
+        continue;
+      }
+      for (std::size_t i = 0; i < list.items.size(); ++i) {
+        std::string item_place = place + "/" + std::to_string(i);
+        if (what == "components") {
+          ComponentSpec spec;
+          if (parse_component(list.items[i], spec, file, item_place, assets, errors))
+            edit.components.push_back(std::move(spec));
+        } else {
+          ObjectSpec child;
+          if (parse_object_spec(list.items[i], child, file, item_place, assets, errors))
+            edit.children.push_back(std::move(child));
+        }
+      }
+    }
+    out.edits.push_back(std::move(edit));
+  }
+}
+
 }  // namespace
 
 bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string& file, const std::string& place,
-                       Assets& assets, LoadErrors& errors) {
+                       Assets& assets, LoadErrors& errors, int depth) {
   out.place = place;
   if (!data.is_object()) {
     errors.add(file, place, "an object should be a JSON object, not " + std::string(data.kind_name()));
@@ -85,7 +200,9 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
       if (!value.is_string()) errors.add(file, at, "\"tag\" should be a string");
       else out.tag = value.text, out.has_tag = true;
     } else if (key == "layer") {
-      int index = value.is_string() ? layer_index(value.text) : value.kind == DataValue::Kind::Int ? int(value.integer) : -1;
+      int index = value.is_string()                                                    ? layer_index(value.text)
+                  : value.kind == DataValue::Kind::Int && value.integer >= 0 && value.integer < kLayerCount ? int(value.integer)
+                                                                                                  : -1;
       if (index < 0 || index >= kLayerCount) errors.add(file, at, "unknown layer");
       else out.layer = index, out.has_layer = true;
     } else if (key == "active") {
@@ -117,7 +234,7 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
       }
       for (std::size_t i = 0; i < value.items.size(); ++i) {
         ComponentSpec spec;
-        if (parse_component(value.items[i], spec, file, at + "/" + std::to_string(i), errors))
+        if (parse_component(value.items[i], spec, file, at + "/" + std::to_string(i), assets, errors))
           out.components.push_back(std::move(spec));
       }
     } else if (key == "children") {
@@ -125,9 +242,14 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
         errors.add(file, at, "\"children\" should be an array");
         continue;
       }
+      if (depth >= kMaxChildNesting && !value.items.empty()) {
+        errors.add(file, at, "children nest deeper than " + std::to_string(kMaxChildNesting) +
+                                 " levels; these are skipped");
+        continue;
+      }
       for (std::size_t i = 0; i < value.items.size(); ++i) {
         ObjectSpec child;
-        if (parse_object_spec(value.items[i], child, file, at + "/" + std::to_string(i), assets, errors))
+        if (parse_object_spec(value.items[i], child, file, at + "/" + std::to_string(i), assets, errors, depth + 1))
           out.children.push_back(std::move(child));
       }
     } else if (key == "overrides") {
@@ -136,14 +258,22 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
         continue;
       }
       for (auto& [k, v] : value.members) out.overrides.emplace_back(k, v);
+    } else if (key == "remove") {
+      parse_removals(value, out, file, at, errors);
+    } else if (key == "replace") {
+      parse_replacements(value, out, file, at, assets, errors);
+    } else if (key == "add") {
+      parse_additions(value, out, file, at, assets, errors);
     } else if (key == "comment" || key == "//") {
       // free text for people editing the file
     } else {
       errors.add(file, at, "unknown key '" + key +
                                "' (expected name, tag, layer, active, position, rotation, scale, template, "
-                               "components, children, overrides)");
+                               "components, children, overrides, remove, replace, add)");
     }
   }
+  if (!out.edits.empty() && !data.get("template"))
+    errors.add(file, out.edits.front().place, "\"remove\", \"replace\" and \"add\" edit a base: they need \"template\"");
   if (!out.has_name && !out.base) out.name = "Object";
   return true;
 }
@@ -151,7 +281,7 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
 // Builds a tree with hooks held back, then wires references and activates it.
 class TemplateInstantiator {
  public:
-  explicit TemplateInstantiator(Scene& scene) : scene_(scene) {}
+  TemplateInstantiator(Scene& scene, LoadErrors* errors) : scene_(scene), errors_(errors) {}
 
   Object* build(const ObjectSpec& spec, Object* parent, bool is_template_root, const std::string& file) {
     Object* o = nullptr;
@@ -159,6 +289,7 @@ class TemplateInstantiator {
     if (spec.base) {
       o = build(spec.base->root, parent, true, spec.base->file);
       current_root_ = saved_root ? saved_root : o;
+      for (auto& edit : spec.edits) apply_edit(*o, edit, file);
     } else {
       auto made = std::make_unique<Object>(scene_, spec.name);
       o = made.get();
@@ -180,23 +311,11 @@ class TemplateInstantiator {
     if (spec.has_rotation) o->local_rotation_ = spec.rotation;
     if (spec.has_scale) o->local_scale_ = spec.scale;
 
-    FieldContext ctx;
-    ctx.root = current_root_;
-    ctx.deferred = &deferred_;
-    for (auto& cs : spec.components) {
-      std::unique_ptr<Component> c = cs.type->create();
-      Component* raw = c.get();
-      raw->set_enabled(cs.enabled);
-      o->attach(std::move(c));
-      for (auto& [key, value] : cs.settings) {
-        ctx.error.clear();
-        if (const FieldInfo* f = cs.type->field(key)) f->apply(*raw, value, ctx);
-      }
-    }
+    for (auto& cs : spec.components) add_component(*o, cs);
     for (auto& child : spec.children) build(child, o, false, file);
     for (auto& [key, value] : spec.overrides) {
       std::string error;
-      if (!apply_override(*o, key, value, error)) log_once(file + ":" + spec.place + ":" + key, file + ": " + spec.place + ": " + error);
+      if (!apply_override(*o, key, value, error)) report(file, join(spec.place, "overrides/" + key), error);
     }
     current_root_ = saved_root;
     return o;
@@ -207,7 +326,7 @@ class TemplateInstantiator {
       root->set_position(position);
       root->set_rotation(rotation);
     }
-    for (auto& d : deferred_) d();
+    for (auto& d : deferred_) d.resolve();
     deferred_.clear();
     if (force_inactive) root->active_self_ = false;
     for (Object* o : all_) o->ready_ = true;
@@ -215,15 +334,89 @@ class TemplateInstantiator {
   }
 
  private:
+  void report(const std::string& file, const std::string& place, const std::string& what) {
+    if (errors_) errors_->add(file, place, what);
+    else log_once(file + ":" + place + ":" + what, file + ": " + place + ": " + what);
+  }
+
+  Component* add_component(Object& o, const ComponentSpec& cs) {
+    std::unique_ptr<Component> c = cs.type->create();
+    Component* raw = c.get();
+    raw->set_enabled(cs.enabled);
+    o.attach(std::move(c));
+    FieldContext ctx;
+    ctx.root = current_root_;
+    ctx.deferred = &deferred_;
+    ctx.owner = raw;
+    for (auto& [key, value] : cs.settings) {
+      ctx.error.clear();
+      if (const FieldInfo* f = cs.type->field(key)) f->apply(*raw, value, ctx);
+    }
+    return raw;
+  }
+
+  // References a removed component would have resolved point into freed memory: drop them.
+  void forget(const Component* c) {
+    std::erase_if(deferred_, [c](const DeferredRef& d) { return d.owner == c; });
+  }
+  void forget_tree(Object* o) {
+    for (auto& c : o->components_) forget(c.get());
+    std::erase(all_, o);
+    for (auto& child : o->children_) forget_tree(child.get());
+  }
+
+  static std::size_t find_component(const Object& o, const std::string& type) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i)
+      if (o.components_[i]->type_name() == type) return i;
+    return o.components_.size();
+  }
+
+  void apply_edit(Object& root, const ObjectEdit& edit, const std::string& file) {
+    Object* target = edit.path.empty() ? &root : root.find(edit.path);
+    if (!target) {
+      report(file, edit.place, "no child '" + edit.path + "' in the base template");
+      return;
+    }
+    switch (edit.kind) {
+      case ObjectEdit::Kind::RemoveChild: {
+        forget_tree(target);
+        std::unique_ptr<Object> gone = target->detach_from_parent();
+        break;
+      }
+      case ObjectEdit::Kind::RemoveComponent:
+      case ObjectEdit::Kind::ReplaceComponent: {
+        std::size_t i = find_component(*target, edit.component);
+        if (i == target->components_.size()) {
+          report(file, edit.place, "object '" + target->name() + "' has no " + edit.component);
+          return;
+        }
+        forget(target->components_[i].get());
+        target->components_.erase(target->components_.begin() + std::ptrdiff_t(i));
+        if (edit.kind == ObjectEdit::Kind::ReplaceComponent) {
+          add_component(*target, edit.components.front());
+          // The replacement keeps the old one's place in the order.
+          std::rotate(target->components_.begin() + std::ptrdiff_t(i), target->components_.end() - 1,
+                      target->components_.end());
+        }
+        break;
+      }
+      case ObjectEdit::Kind::Add:
+        for (auto& cs : edit.components) add_component(*target, cs);
+        for (auto& child : edit.children) build(child, target, false, file);
+        break;
+    }
+  }
+
   Scene& scene_;
+  LoadErrors* errors_;
   Object* current_root_ = nullptr;
   std::vector<Object*> all_;
-  std::vector<std::function<void()>> deferred_;
+  std::vector<DeferredRef> deferred_;
 };
 
 namespace {
 Object* build_and_finish(const ObjectSpec& spec, const std::string& file, Scene& scene, const InstantiateOptions& options) {
-  TemplateInstantiator builder(scene);
+  TemplateInstantiator builder(scene, options.errors);
   Object* root = builder.build(spec, options.parent, true, file);
   builder.finish(root, options.force_inactive, options.set_transform, options.position, options.rotation);
   return root;
@@ -232,12 +425,37 @@ Object* build_and_finish(const ObjectSpec& spec, const std::string& file, Scene&
 }  // namespace
 
 Object* instantiate(const ObjectSpec& spec, Scene& scene, const InstantiateOptions& options) {
-  return build_and_finish(spec, "scene", scene, options);
+  return build_and_finish(spec, options.file, scene, options);
 }
 
 Object* instantiate(const Template& t, Scene& scene, const InstantiateOptions& options) {
   return build_and_finish(t.root, t.file, scene, options);
 }
+
+namespace {
+// The object's own keys a variant may change ("turret:position"); error stays empty for a name
+// that is none of them.
+bool set_object_property(Object& o, const std::string& name, const DataValue& value, std::string& error) {
+  FieldContext ctx;
+  if (name == "position") {
+    Vec3 p;
+    if (FieldReader<Vec3>::read(value, p, ctx)) return o.set_local_position(p), true;
+    error = "\"position\" should be [x, y] or [x, y, z]";
+  } else if (name == "rotation") {
+    if (value.is_number()) return o.set_local_rotation(float(value.number())), true;
+    error = "\"rotation\" should be a number of degrees";
+  } else if (name == "scale") {
+    Vec2 v;
+    if (value.is_number()) return o.set_local_scale({float(value.number()), float(value.number())}), true;
+    if (FieldReader<Vec2>::read(value, v, ctx)) return o.set_local_scale(v), true;
+    error = "\"scale\" should be a number or [x, y]";
+  } else if (name == "active") {
+    if (value.kind == DataValue::Kind::Bool) return o.set_active(value.boolean), true;
+    error = "\"active\" should be a boolean";
+  }
+  return false;
+}
+}  // namespace
 
 bool apply_override(Object& root, const std::string& key, const DataValue& value, std::string& error) {
   Object* target = &root;
@@ -252,7 +470,9 @@ bool apply_override(Object& root, const std::string& key, const DataValue& value
   }
   auto dot = rest.find('.');
   if (dot == std::string::npos) {
-    error = "override '" + key + "' should read Component.field";
+    if (set_object_property(*target, rest, value, error)) return true;
+    error = "override '" + key + "': " +
+            (error.empty() ? "should read Component.field, or name position, rotation, scale or active" : error);
     return false;
   }
   std::string type_name = rest.substr(0, dot), field = rest.substr(dot + 1);
@@ -265,7 +485,7 @@ bool apply_override(Object& root, const std::string& key, const DataValue& value
     Component* c = target->component(i);
     if (c->type_name() != type_name) continue;
     FieldContext ctx;
-    error = apply_setting(*c, *type, field, value, ctx);
+    error = apply_setting(*c, *type, field, value, ctx, root.runtime().assets().resource_check());
     return error.empty();
   }
   error = "override '" + key + "': object '" + target->name() + "' has no " + type_name;

@@ -22,6 +22,19 @@ struct ComponentSpec {
 };
 
 struct Template;
+struct ObjectSpec;
+
+// One change a variant makes to the tree its base template built: remove a component or a
+// child, replace a component in place, or add components and children under a child.
+struct ObjectEdit {
+  enum class Kind { RemoveComponent, RemoveChild, ReplaceComponent, Add };
+  Kind kind = Kind::Add;
+  std::string path;       // the object edited, relative to the variant's root ("" = the root)
+  std::string component;  // the component type removed or replaced
+  std::vector<ComponentSpec> components;  // the replacement (one), or the components added
+  std::vector<ObjectSpec> children;       // children added
+  std::string place;
+};
 
 struct ObjectSpec {
   std::string name;
@@ -41,6 +54,9 @@ struct ObjectSpec {
   std::shared_ptr<const Template> base;  // built first when set ("template")
   std::vector<ComponentSpec> components;
   std::vector<ObjectSpec> children;
+  // Changes to the base's tree ("remove", "replace", "add"), made before components, children
+  // and overrides of this spec.
+  std::vector<ObjectEdit> edits;
   // "Component.field" or "child/path:Component.field" -> value, applied after the build.
   std::vector<std::pair<std::string, DataValue>> overrides;
   std::string place;
@@ -61,12 +77,19 @@ struct LoadErrors {
   bool empty() const { return messages.empty(); }
 };
 
+// Building and loading recurse into children and into the templates they name; these bound it.
+constexpr int kMaxChildNesting = 32;
+constexpr int kMaxTemplateNesting = 32;
+
 // Reads an object tree from parsed data. Templates it names are loaded through assets.
+// `depth` counts the objects above this one in the file.
 bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string& file, const std::string& place,
-                       Assets& assets, LoadErrors& errors);
+                       Assets& assets, LoadErrors& errors, int depth = 0);
 
 struct InstantiateOptions {
   Object* parent = nullptr;
+  LoadErrors* errors = nullptr;  // build problems (edits, overrides) go here instead of the log
+  std::string file = "scene";    // names a spec's file in those messages
   bool set_transform = false;
   Vec3 position;
   float rotation = 0;

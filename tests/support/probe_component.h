@@ -39,7 +39,18 @@ class Probe : public engine::Component {
   }
 };
 
-inline void register_probe() { engine::ComponentRegistry::global().add<Probe>(); }
+// A second kind, for templates that swap one component for another.
+class Link : public engine::Component {
+  TREADFIRE_COMPONENT(Link)
+ public:
+  engine::ObjectRef m_target;
+  static void fields(engine::Fields<Link>& f) { f.add("m_target", &Link::m_target); }
+};
+
+inline void register_probe() {
+  engine::ComponentRegistry::global().add<Probe>();
+  engine::ComponentRegistry::global().add<Link>();
+}
 
 }  // namespace test
 

@@ -1,0 +1,332 @@
+#include "game/autoplay/autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+
+#include "engine/core/layers.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/input/virtual_input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "game/core/constants.h"
+#include "game/tank/player_stats_script.h"
+#include "game/tank/tank_controller_script.h"
+
+namespace autoplay {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kSightRange = 9.5f;      // just inside the auto-aim's reach
+constexpr float kHurtShare = 0.45f;      // below this share of health, fetch a kit
+constexpr float kPickupDetour = 6.0f;    // coins and kits this close are worth the drive
+constexpr double kThinkPeriod = 0.25;
+constexpr double kRoutePeriod = 0.6;
+constexpr int kSource = engine::input_source::kPlayback;
+
+Vec2 unit(Vec2 v) {
+  float l = v.length();
+  return l > 1e-5f ? v / l : Vec2{};
+}
+Vec2 perpendicular(Vec2 v) { return {-v.y, v.x}; }
+
+bool in_view(Vec2 p, Vec2 centre, Vec2 half) {
+  return std::fabs(p.x - centre.x) <= half.x && std::fabs(p.y - centre.y) <= half.y;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(int player) : player_(player) {
+  bool two = player == 2;
+  horizontal_ = two ? "Horizontal2" : "Horizontal";
+  vertical_ = two ? "Vertical2" : "Vertical";
+  fire_ = two ? "Fire2" : "Fire1";
+}
+
+void Autoplayer::release(engine::VirtualInput& input) {
+  input.set_axis(horizontal_, 0, kSource);
+  input.set_axis(vertical_, 0, kSource);
+  input.set_button(fire_, false, kSource);
+  if (player_ == 1) input.set_button("AShot1", false, kSource);
+}
+
+PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) const {
+  const char* name = player_ == 2 ? "pl2" : "pl1";
+  engine::Scene& scene = runtime.scene();
+  for (std::size_t i = 0; i < scene.root_count(); ++i) {
+    std::vector<PlayerStatsScript*> all;
+    scene.root(i)->get_components_in_children(all);
+    for (PlayerStatsScript* s : all)
+      if (s->Name() == name && s->object().active_in_hierarchy()) return s;
+  }
+  return nullptr;
+}
+
+bool Autoplayer::sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const {
+  static thread_local std::vector<engine::RaycastHit> hits;
+  hits.clear();
+  Vec2 from = tank.position().xy(), to = target.position().xy();
+  float d = engine::distance(from, to);
+  if (d < 1e-3f) return true;
+  static const uint32_t kMask = ~(engine::layer_bit(engine::layer_index("Water")) |
+                                  engine::layer_bit(engine::layer_index("OnlyPlayer_2")));
+  engine::physics(runtime).raycast_all(from, (to - from) / d, d, kMask, hits, engine::QueryTriggers::Ignore);
+  for (auto& h : hits) {
+    engine::Object* o = h.object();
+    if (!o) continue;
+    if (o == &tank || o->is_child_of(&tank)) continue;
+    if (o == &target || o->is_child_of(&target)) return true;
+    if (engine::Rigidbody* rb = h.collider->attached_rigidbody(); rb && rb->body_type() == engine::BodyType::Dynamic)
+      continue;  // another tank in the way moves on
+    return false;
+  }
+  return true;
+}
+
+void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half) {
+  const NavGrid& grid = level.grid();
+  if (seen_width_ != grid.width() || seen_height_ != grid.height()) {
+    seen_width_ = grid.width();
+    seen_height_ = grid.height();
+    seen_.assign(std::size_t(seen_width_) * std::size_t(seen_height_), 0);
+    memory_.clear();
+  }
+  Cell lo = grid.cell_of(here - half), hi = grid.cell_of(here + half);
+  for (int y = std::max(0, lo.y); y <= std::min(seen_height_ - 1, hi.y); ++y)
+    for (int x = std::max(0, lo.x); x <= std::min(seen_width_ - 1, hi.x); ++x) seen_[std::size_t(y * seen_width_ + x)] = 1;
+  // Forget what is dead, and what is no longer where it was last seen.
+  std::erase_if(memory_, [&](const Memory& m) {
+    engine::Object* o = m.object.get();
+    if (!o || !o->active_in_hierarchy()) return true;
+    return in_view(m.position, here, half) && !in_view(o->position().xy(), here, half);
+  });
+  for (const Target& t : level.targets()) {
+    if (!in_view(t.position, here, half)) continue;
+    auto it = std::find_if(memory_.begin(), memory_.end(), [&](const Memory& m) { return m.object == t.object; });
+    if (it == memory_.end()) memory_.push_back({t.object, t.position, t.building, t.counts});
+    else it->position = t.position;
+  }
+}
+
+bool Autoplayer::next_unseen(const NavGrid& grid, Cell from, Cell& out) const {
+  if (grid.blocked(from)) return false;
+  std::vector<uint8_t> visited(seen_.size(), 0);
+  std::deque<Cell> open{from};
+  visited[std::size_t(from.y * seen_width_ + from.x)] = 1;
+  while (!open.empty()) {
+    Cell c = open.front();
+    open.pop_front();
+    if (!seen_[std::size_t(c.y * seen_width_ + c.x)]) {
+      out = c;
+      return true;
+    }
+    static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      Cell n{c.x + kDx[k], c.y + kDy[k]};
+      if (grid.blocked(n) || visited[std::size_t(n.y * seen_width_ + n.x)]) continue;
+      visited[std::size_t(n.y * seen_width_ + n.x)] = 1;
+      open.push_back(n);
+    }
+  }
+  return false;
+}
+
+void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, Vec2 here, float health_share) {
+  Goal goal = Goal::None;
+  Vec2 point;
+  engine::Weak<engine::Object> object;
+  auto nearest_pickup = [&](auto accept, float max_distance) {
+    float best = max_distance;
+    const Pickup* found = nullptr;
+    for (const Pickup& p : level.pickups()) {
+      Cell c = level.grid().cell_of(p.position);
+      if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind)) continue;
+      float d = engine::distance(here, p.position);
+      if (d < best) {
+        best = d;
+        found = &p;
+      }
+    }
+    return found;
+  };
+  if (health_share < kHurtShare) {
+    if (const Pickup* kit = nearest_pickup([](PickupKind k) { return k == PickupKind::Health; }, 1e9f)) {
+      goal = Goal::Health;
+      point = kit->position;
+      object = kit->object;
+    }
+  }
+  if (goal == Goal::None && fighting_) {
+    goal = Goal::Fight;
+    object = fight_target_;
+    if (engine::Object* o = fight_target_.get()) point = o->position().xy();
+  }
+  if (goal == Goal::None) {
+    if (const Pickup* p = nearest_pickup(
+            [&](PickupKind k) { return k != PickupKind::Health || health_share < 0.9f; }, kPickupDetour)) {
+      goal = Goal::Pickup;
+      point = p->position;
+      object = p->object;
+    }
+  }
+  if (goal == Goal::None && !memory_.empty()) {
+    float best = std::numeric_limits<float>::max();
+    for (const Memory& m : memory_) {
+      float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f);
+      if (d < best) {
+        best = d;
+        point = m.position;
+        object = m.object;
+      }
+    }
+    goal = Goal::Hunt;
+  }
+  if (goal == Goal::None) {
+    Cell c;
+    bool keep = goal_ == Goal::Explore && level.grid().inside(level.grid().cell_of(goal_point_)) &&
+                !seen_[std::size_t(level.grid().cell_of(goal_point_).y * seen_width_ + level.grid().cell_of(goal_point_).x)];
+    if (keep) {
+      goal = Goal::Explore;
+      point = goal_point_;
+    } else if (next_unseen(level.grid(), level.grid().cell_of(here), c)) {
+      goal = Goal::Explore;
+      point = level.grid().centre(c);
+    } else if (!level.grid().empty()) {
+      // Everything seen and nothing left in sight: roam, something may still come.
+      goal = Goal::Explore;
+      for (int tries = 0; tries < 20; ++tries) {
+        Cell r{int(runtime.random().range(0, level.grid().width())), int(runtime.random().range(0, level.grid().height()))};
+        if (!level.grid().blocked(r)) {
+          point = level.grid().centre(r);
+          break;
+        }
+      }
+      if (goal_ == Goal::Explore && engine::distance(here, goal_point_) > 2.0f) point = goal_point_;
+    }
+  }
+  bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
+  goal_ = goal;
+  goal_point_ = point;
+  goal_object_ = object;
+  if (changed) next_route_ = 0;
+}
+
+Vec2 Autoplayer::steer(engine::Runtime& runtime, const NavGrid& grid, Vec2 here) {
+  double now = runtime.time().time();
+  if (now >= next_route_) {
+    Cell start = grid.cell_of(here);
+    if (grid.blocked(start)) grid.nearest_free(start, start, 2);
+    route_ = grid.route(start, grid.cell_of(goal_point_));
+    next_route_ = now + kRoutePeriod;
+  }
+  while (!route_.empty() && engine::distance(grid.centre(route_.front()), here) < 0.8f) route_.erase(route_.begin());
+  if (route_.empty()) return unit(goal_point_ - here) * (engine::distance(goal_point_, here) > 0.5f ? 1.f : 0.f);
+  std::size_t pick = 0;
+  for (std::size_t k = 0; k < std::min<std::size_t>(route_.size(), 6); ++k)
+    if (grid.clear_line(here, grid.centre(route_[k]))) pick = k;
+  return unit(grid.centre(route_[pick]) - here);
+}
+
+void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
+  engine::VirtualInput& input = runtime.input();
+  PlayerStatsScript* stats = find_tank(runtime);
+  if (!stats || level.grid().empty()) {
+    release(input);
+    return;
+  }
+  engine::Object& tank = stats->object();
+  Vec2 here = tank.position().xy();
+  Vec2 half{12.8f, 7.2f};
+  if (auto* controller = tank.get_component<TankControllerScript>())
+    if (engine::Camera* cam = controller->m_camera.get()) {
+      engine::CameraView v = cam->view();
+      half = (v.world.max - v.world.min) * 0.5f;
+    }
+  float health_share = stats->m_max_health > 0 ? stats->m_health / stats->m_max_health : 1.f;
+  double now = runtime.time().time();
+  look(level, here, half);
+
+  // The nearest enemy in sight and reach is the one to fight.
+  fighting_ = false;
+  float best = kSightRange;
+  for (const Target& t : level.targets()) {
+    float d = engine::distance(here, t.position);
+    engine::Object* o = t.object.get();
+    if (d >= best || !o || !in_view(t.position, here, half) || !sees(runtime, tank, *o)) continue;
+    best = d;
+    fighting_ = true;
+    fight_target_ = t.object;
+  }
+
+  if (now >= next_think_) {
+    choose_goal(runtime, level, here, health_share);
+    next_think_ = now + kThinkPeriod;
+  }
+
+  Vec2 move;
+  const NavGrid& grid = level.grid();
+  if (goal_ == Goal::Fight && fight_target_.get()) {
+    engine::Object* target = fight_target_.get();
+    Vec2 to = target->position().xy() - here;
+    float d = to.length();
+    bool standing = !target->get_component<engine::Rigidbody>() ||
+                    target->get_component<engine::Rigidbody>()->body_type() == engine::BodyType::Static;
+    if (now >= strafe_flip_) {
+      strafe_sign_ = runtime.random().range(0.0f, 1.0f) < 0.5f ? -1.f : 1.f;
+      strafe_flip_ = now + 1.2 + runtime.random().range(0.0f, 1.0f);
+    }
+    Vec2 side = perpendicular(unit(to)) * strafe_sign_;
+    if (!grid.clear_line(here, here + side * 1.5f)) {
+      strafe_sign_ = -strafe_sign_;
+      side = -side;
+    }
+    if (d > (standing ? 5.0f : 7.0f)) {
+      goal_point_ = target->position().xy();
+      move = steer(runtime, grid, here);
+    } else if (!standing && d < 4.0f && grid.clear_line(here, here - unit(to) * 1.5f)) {
+      move = unit(side - unit(to));
+    } else {
+      move = side;
+    }
+  } else if (goal_ != Goal::None) {
+    move = steer(runtime, grid, here);
+  }
+
+  // Stuck against something: back off at an angle, then carry on.
+  if (now < unstick_until_) {
+    move = unstick_dir_;
+  } else if (move.sqr_length() > 0) {
+    if (now - last_place_time_ > 1.0) {
+      if (engine::distance(here, last_place_) < 0.3f) {
+        float turn = runtime.random().range(-60.0f, 60.0f) * 3.14159265f / 180.f;
+        Vec2 back = -tank.up();
+        unstick_dir_ = {back.x * std::cos(turn) - back.y * std::sin(turn), back.x * std::sin(turn) + back.y * std::cos(turn)};
+        unstick_until_ = now + 0.6;
+        next_route_ = 0;
+      }
+      last_place_ = here;
+      last_place_time_ = now;
+    }
+  } else {
+    last_place_ = here;
+    last_place_time_ = now;
+  }
+
+  // Push fully only when the hull already faces the way; turn first otherwise.
+  if (move.sqr_length() > 0) {
+    float facing = engine::dot(unit(move), tank.up());
+    if (facing < 0.3f) move = unit(move) * 0.3f;
+  }
+  input.set_axis(horizontal_, move.x, kSource);
+  input.set_axis(vertical_, move.y, kSource);
+  input.set_button(fire_, fighting_, kSource);
+  if (player_ == 1 && !Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_, kSource);
+}
+
+}  // namespace autoplay

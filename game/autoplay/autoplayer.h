@@ -1,0 +1,66 @@
+#pragma once
+// One automated player: drives its tank through the virtual input a person uses (the movement
+// stick, fire, auto-aim), from what its screen shows. It remembers enemies it has seen,
+// explores the map for the ones it has not, fights what it meets while moving, and fetches
+// health when hurt.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/weak.h"
+#include "game/autoplay/level_view.h"
+
+namespace engine {
+class Object;
+class Runtime;
+class VirtualInput;
+}  // namespace engine
+class PlayerStatsScript;
+
+namespace autoplay {
+
+class Autoplayer {
+ public:
+  explicit Autoplayer(int player);  // 1 or 2
+
+  void update(engine::Runtime& runtime, const LevelView& level);
+  // Lets go of every stick and button.
+  void release(engine::VirtualInput& input);
+
+ private:
+  struct Memory {
+    engine::Weak<engine::Object> object;
+    engine::Vec2 position;
+    bool building = false, counts = false;
+  };
+  enum class Goal { None, Fight, Health, Pickup, Hunt, Explore };
+
+  PlayerStatsScript* find_tank(engine::Runtime& runtime) const;
+  void look(const LevelView& level, engine::Vec2 here, const engine::Vec2& view_half);
+  void choose_goal(engine::Runtime& runtime, const LevelView& level, engine::Vec2 here, float health_share);
+  bool next_unseen(const NavGrid& grid, Cell from, Cell& out) const;
+  engine::Vec2 steer(engine::Runtime& runtime, const NavGrid& grid, engine::Vec2 here);
+  bool sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const;
+
+  int player_;
+  std::string horizontal_, vertical_, fire_;
+  std::vector<Memory> memory_;
+  std::vector<uint8_t> seen_;  // cells that have been on screen
+  int seen_width_ = 0, seen_height_ = 0;
+  Goal goal_ = Goal::None;
+  engine::Vec2 goal_point_;
+  engine::Weak<engine::Object> goal_object_;
+  std::vector<Cell> route_;
+  double next_route_ = 0, next_think_ = 0;
+  // Getting unstuck.
+  engine::Vec2 last_place_;
+  double last_place_time_ = 0, unstick_until_ = 0;
+  engine::Vec2 unstick_dir_;
+  // Moving under fire.
+  double strafe_flip_ = 0;
+  float strafe_sign_ = 1;
+  bool fighting_ = false;
+  engine::Weak<engine::Object> fight_target_;
+};
+
+}  // namespace autoplay

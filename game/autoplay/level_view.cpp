@@ -1,0 +1,134 @@
+#include "game/autoplay/level_view.h"
+
+#include "engine/level/map_properties.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "game/bonus/medical_kit_bonus.h"
+#include "game/bonus/money_bonus.h"
+#include "game/bonus/money_bonus_move_to_player.h"
+#include "game/bonus/shield_kit.h"
+#include "game/level/tiled_map_states.h"
+#include "game/projectiles/mine_script.h"
+
+namespace autoplay {
+namespace {
+
+constexpr double kGridPeriod = 1.0;  // gates open, buildings fall: the grid is re-read this often
+constexpr double kScanPeriod = 0.1;
+
+bool moves(const engine::Collider& c) {
+  engine::Rigidbody* rb = c.attached_rigidbody();
+  return rb && rb->body_type() != engine::BodyType::Static;
+}
+
+bool is_child_of_named(const engine::Object& o, const engine::Object* container) {
+  return container && o.parent() == container;
+}
+
+}  // namespace
+
+Mission mission_of(const std::string& value) {
+  if (value == "KILL_ALL_ENEMY" || value == "0") return Mission::KillAll;
+  if (value == "DESTROY_ENEMY_BUILDINGS" || value == "1") return Mission::Buildings;
+  if (value == "KILL_ENEMY_AND_DESTROY_BUILDINGS" || value == "6") return Mission::KillAndBuildings;
+  if (value == "KILL_THE_BOSS" || value == "5") return Mission::Boss;
+  return Mission::Unknown;
+}
+
+void LevelView::refresh(engine::Runtime& runtime) {
+  double now = runtime.time().time();
+  if (!map_.get()) {
+    engine::Object* map = runtime.scene().find("TileMap");
+    map_ = map ? map->handle() : engine::Weak<engine::Object>{};
+    grid_.reset(0, 0, {});
+    targets_.clear();
+    pickups_.clear();
+    mines_.clear();
+    mission_ = Mission::Unknown;
+    if (engine::Object* level = runtime.scene().find("Level"))
+      if (auto* props = level->get_component<engine::MapProperties>())
+        if (const std::string* m = props->get<std::string>("mission")) mission_ = mission_of(*m);
+    next_grid_ = next_scan_ = now;
+    if (!map) return;
+  }
+  if (now >= next_grid_) {
+    rebuild_grid(runtime);
+    next_grid_ = now + kGridPeriod;
+  }
+  if (now >= next_scan_) {
+    scan_objects(runtime);
+    next_scan_ = now + kScanPeriod;
+  }
+}
+
+void LevelView::rebuild_grid(engine::Runtime& runtime) {
+  engine::Object* map = map_.get();
+  auto* states = map ? map->get_component<TiledMapStates>() : nullptr;
+  if (!states) return;
+  int w = int(states->WidthMap() + 0.5f), h = int(states->HeightMap() + 0.5f);
+  engine::Vec2 top_left = states->PositionMap().xy();
+  grid_.reset(w, h, {top_left.x, top_left.y - float(h)});
+  static thread_local std::vector<engine::Collider*> found;
+  engine::PhysicsWorld& physics = engine::physics(runtime);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      found.clear();
+      physics.overlap_circle(grid_.centre({x, y}), 0.42f, ~0u, found, engine::QueryTriggers::Ignore);
+      for (engine::Collider* c : found)
+        if (!moves(*c)) {
+          grid_.set_blocked({x, y}, true);
+          break;
+        }
+    }
+  for (engine::Vec2 m : mines_) grid_.set_blocked(grid_.cell_of(m), true);
+  grid_.update_costs();
+}
+
+void LevelView::scan_objects(engine::Runtime& runtime) {
+  targets_.clear();
+  pickups_.clear();
+  std::vector<engine::Vec2> mines;
+  engine::Scene& scene = runtime.scene();
+  engine::Object* enemies = scene.find("Level/Enemy");
+  engine::Object* buildings = scene.find("Level/Building");
+  auto visit = [&](auto&& self, engine::Object& o) -> void {
+    if (!o.active_in_hierarchy()) return;
+    engine::Vec2 p = o.position().xy();
+    if (o.compare_tag("Enemy")) {
+      Target t;
+      t.object = o.handle();
+      t.position = p;
+      engine::Rigidbody* rb = o.get_component<engine::Rigidbody>();
+      t.building = !rb || rb->body_type() == engine::BodyType::Static;
+      t.counts = is_child_of_named(o, enemies) || is_child_of_named(o, buildings) || mission_ == Mission::Boss;
+      if (mission_ == Mission::Buildings) t.counts = is_child_of_named(o, buildings);
+      targets_.push_back(t);
+      return;  // its parts are not targets of their own
+    }
+    if (o.get_component<mineScript>()) {
+      mines.push_back(p);
+      return;
+    }
+    if (auto* bonus = o.get_component<AbstractBonus>(); bonus && !bonus->m_is_activate) {
+      Pickup k;
+      k.object = o.handle();
+      k.position = p;
+      if (o.get_component<MedicalKitBonus>()) k.kind = PickupKind::Health;
+      else if (o.get_component<ShieldKit>()) k.kind = PickupKind::Shield;
+      else if (o.get_component<MoneyBonus>() || o.get_component<MoneyBonusMoveToPlayer>()) k.kind = PickupKind::Coin;
+      else k.kind = PickupKind::Effect;
+      pickups_.push_back(k);
+      return;
+    }
+    for (std::size_t i = 0; i < o.child_count(); ++i) self(self, *o.child(i));
+  };
+  for (std::size_t i = 0; i < scene.root_count(); ++i) visit(visit, *scene.root(i));
+  if (mines.size() != mines_.size()) next_grid_ = 0;  // a mine went off: re-read the grid
+  mines_ = std::move(mines);
+}
+
+}  // namespace autoplay

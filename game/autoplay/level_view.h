@@ -1,0 +1,62 @@
+#pragma once
+// What the automated player knows of the level: the map's collision grid (walls, water and
+// standing obstacles) and the things on it that a screen can show: enemies, buildings,
+// pickups and mines. Every object is reported with its position; the player decides what is
+// on its own screen.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/weak.h"
+#include "game/autoplay/nav_grid.h"
+
+namespace engine {
+class Object;
+class Runtime;
+}  // namespace engine
+
+namespace autoplay {
+
+enum class Mission { KillAll, Buildings, KillAndBuildings, Boss, Unknown };
+Mission mission_of(const std::string& value);
+
+enum class PickupKind { Health, Shield, Coin, Effect };
+
+struct Target {
+  engine::Weak<engine::Object> object;
+  engine::Vec2 position;
+  bool building = false;  // stands still (a building or a turret)
+  bool counts = false;    // one the mission counts
+};
+
+struct Pickup {
+  engine::Weak<engine::Object> object;
+  engine::Vec2 position;
+  PickupKind kind = PickupKind::Coin;
+};
+
+class LevelView {
+ public:
+  // Called every frame; rebuilds what changed when its time comes.
+  void refresh(engine::Runtime& runtime);
+
+  const NavGrid& grid() const { return grid_; }
+  Mission mission() const { return mission_; }
+  const std::vector<Target>& targets() const { return targets_; }
+  const std::vector<Pickup>& pickups() const { return pickups_; }
+  const std::vector<engine::Vec2>& mines() const { return mines_; }
+
+ private:
+  void rebuild_grid(engine::Runtime& runtime);
+  void scan_objects(engine::Runtime& runtime);
+
+  engine::Weak<engine::Object> map_;  // the level's tile map; gone when the scene changes
+  double next_grid_ = 0, next_scan_ = 0;
+  NavGrid grid_;
+  Mission mission_ = Mission::Unknown;
+  std::vector<Target> targets_;
+  std::vector<Pickup> pickups_;
+  std::vector<engine::Vec2> mines_;
+};
+
+}  // namespace autoplay
