@@ -7,7 +7,6 @@
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/level_flow/next_load_scene.h"
-#include "game/services/device_link.h"
 #include "shop/shop_scene_fixture.h"
 
 namespace {
@@ -68,8 +67,6 @@ TEST_F(MenuScene, ALevelButtonHoldsTheLevelAndOpensTheShop) {
 }
 
 TEST_F(MenuScene, BackKeyWalksBackAndAskedTwiceQuits) {
-  bool quit = false;
-  device_link::services().quit = [&] { quit = true; };
   ASSERT_TRUE(open("menu"));
   click("Canvas/PanelMainMenu/Panel/ButtonSettings");
   ASSERT_TRUE(shown("Canvas/PanelSettings/Panel"));
@@ -81,10 +78,10 @@ TEST_F(MenuScene, BackKeyWalksBackAndAskedTwiceQuits) {
   back();
   EXPECT_TRUE(shown("Canvas/PanelExit/Panel")) << "back on the main menu asks";
   back();
-  EXPECT_FALSE(quit) << "a second press within 1.2 s is ignored";
+  EXPECT_FALSE(device().quit_requested()) << "a second press within 1.2 s is ignored";
   game.step_seconds(1.3);
   back();
-  EXPECT_TRUE(quit);
+  EXPECT_TRUE(device().quit_requested());
 }
 
 TEST_F(MenuScene, BackFromTheWorldPageLeadsToThePlayerModeOnly) {
@@ -126,7 +123,7 @@ TEST_F(MenuScene, StoredSwitchesShowAndTheCodeWorksInCapitals) {
 TEST_F(MenuScene, ConsentDefaultFollowsTheDeviceLanguage) {
   for (const char* lang : {"ru", "en"}) {
     store().reset_in_memory();
-    device_link::services().language = [lang] { return std::string(lang); };
+    device().set_language(lang);
     ASSERT_TRUE(open("menu"));
     bool declined = std::string(lang) == "ru";
     EXPECT_EQ(store().has_key(save_keys::kResultGdprSdk), declined) << lang;

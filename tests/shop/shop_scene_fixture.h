@@ -8,14 +8,16 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/services/device_link.h"
+#include "engine/core/device.h"
+#include "engine/core/runtime.h"
 #include "support/scenario.h"
 
 namespace screentest {
 
 struct SceneFixture : ::testing::Test {
   test::Scenario game;
-  void TearDown() override { device_link::reset(); }
+  // Headless runs use the runtime's own fake device.
+  engine::FakeDevice& device() { return static_cast<engine::FakeDevice&>(game.runtime().device()); }
 
   engine::KeyValueStore& store() { return engine::global_store(); }
   bool open(const std::string& scene) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/constants.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/level_flow/next_load_scene.h"
