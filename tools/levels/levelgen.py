@@ -89,6 +89,13 @@ class Level:
                                     self.keep_clear[y][x] = True
 
     def road(self, points, width=3, material="dirt", name=None, patrol=False):
+        """Roads run along the grid: a slanted leg becomes an L, which reads as a road, not a staircase."""
+        square = [points[0]]
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            if ax != bx and ay != by:
+                square.append((bx, ay))
+            square.append((bx, by))
+        points = square
         self.line(points, width, material)
         if name:
             self.roads.append((name, [(x, y) for x, y in points]))
@@ -270,7 +277,7 @@ class Level:
         for y in range(self.h):
             for x in range(self.w):
                 own = self.material[y][x]
-                if self.solid[y][x] is None and own not in LIQUID and self.rng.random() < 0.14:
+                if self.solid[y][x] is None and own not in LIQUID and self.rng.random() < self.decor_density():
                     kinds = decor_kinds if own is None else {"dirt": ["ruts", "pebbles"], "concrete": ["crack", "oil"],
                                                              "metal": ["bolts", "rivets"], "snow": ["drift"],
                                                              "sand": ["pebbles", "ruts"], "farm": ["leaves"]}.get(own, decor_kinds)
@@ -326,6 +333,9 @@ class Level:
             json.dump(level, f, indent=None, separators=(",", ":"))
             f.write("\n")
         return path
+
+    def decor_density(self):
+        return 0.06 if self.theme in ("chem", "grid", "factory", "refinery", "sky", "base", "fortress") else 0.13
 
     def full_tile(self, m, x, y):
         if m in terrain.ANIMATED:

@@ -419,7 +419,7 @@ def build_tiles():
     for v in range(2):
         tiles.append(("farm_%02d" % v, "Terrain/Ground/farm_%02d.svg" % v, None, ground_farm(v)))
         tiles.append(("metal_%02d" % v, "Terrain/Ground/metal_%02d.svg" % v, None,
-                      ground_plates("#7E848A", "#9AA1A8", "#555B61", v, "Steel floor plates; tiles seamlessly.", v == 1)))
+                      ground_plates("#7E848A", "#9AA1A8", "#555B61", v, "Steel floor plates; tiles seamlessly.")))
         tiles.append(("ash_%02d" % v, "Terrain/Ground/ash_%02d.svg" % v, None, ground_ash(v)))
     tiles.append(("road_00", "Terrain/Ground/road_00.svg", None,
                   ground_plates("#8C8A80", "#A3A198", "#6B6A65", 1, "Packed gravel road; tiles seamlessly.")))
@@ -447,6 +447,24 @@ def build_tiles():
     return tiles
 
 
+# The colour a tile shows in a level's picture (the minimap of the level buttons).
+PICTURE_COLOR = {"grass": "#72A444", "dirt": "#9A7148", "sand": "#DCC28A", "concrete": "#9C9B94", "snow": "#E4ECF1",
+                 "farm": "#7B5837", "metal": "#7E848A", "ash": "#4F4644", "road": "#8C8A80", "ice": "#B6DEF0",
+                 "water": "#3E8DC0", "acid": "#86CC2E", "lava": "#F2782A", "void": "#1C2340",
+                 "wall_stone": "#6C6A64", "wall_concrete": "#C9C7BF", "wall_sandbag": "#B39664", "tree_oak": "#2C5219",
+                 "tree_pine": "#1E3B2A", "hedge": "#3E7024", "rock": "#6C6A64", "cliff": "#7F4F30", "steel": "#4A5056",
+                 "pipe_h": "#6A7178", "pipe_v": "#6A7178", "crates": "#B07A3E", "pylon": "#55534E", "wreck": "#3A3733",
+                 "snowbank": "#C5D4DF", "tank_trap": "#6C6A64", "lava_rock": "#2A2422", "ice_rock": "#86BDD9"}
+
+
+def picture_color(name):
+    if name.startswith("edge_") or name.startswith("decor_"):
+        return None
+    if name in PICTURE_COLOR:
+        return PICTURE_COLOR[name]
+    return PICTURE_COLOR.get(name.split("_")[0])
+
+
 TILES = build_tiles()
 TILE_ID = {t[0]: i for i, t in enumerate(TILES)}
 
@@ -465,6 +483,8 @@ def write():
         props = [{"name": "name", "type": "string", "value": name}]
         if mark:
             props.append({"name": mark, "type": "bool", "value": True})
+        if picture_color(name):
+            props.append({"name": "picture_color", "type": "color", "value": "#ff" + picture_color(name)[1:].lower()})
         t["properties"] = props
         tiles.append(t)
     ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
