@@ -99,6 +99,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       o.seed = uint64_t(n);
     } else if (a == "--save-dir") {
       if (!need(i, a, v)) return r;
+      // An empty folder name would silently fall back to the player's real progress.
+      if (v.empty()) { r.error = "--save-dir needs a folder, not an empty name"; return r; }
       o.save_dir = v;
     } else if (a == "--input") {
       if (!need(i, a, v)) return r;

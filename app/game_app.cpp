@@ -16,17 +16,13 @@
 #include "engine/store/key_value_store.h"
 #include "game/core/constants.h"
 #include "game/core/interface_language.h"
+#include "game/level/level_checker.h"
 #include "game/level/level_scene.h"
 #include "game/register_game.h"
 
 namespace app {
 
 namespace {
-
-LevelChecker& level_checker() {
-  static LevelChecker c;
-  return c;
-}
 
 // "--set KEY=VALUE": an int when VALUE is a whole number that fits, else a string.
 void apply_store_setting(const std::string& key, const std::string& value) {
@@ -39,8 +35,6 @@ void apply_store_setting(const std::string& key, const std::string& value) {
 }
 
 }  // namespace
-
-void set_level_checker(LevelChecker checker) { level_checker() = std::move(checker); }
 
 void install_scene_resolver(engine::Runtime& runtime) {
   // A level's map file wins over a scene file of the same name.
@@ -62,13 +56,7 @@ int run(const Options& options) {
     return 0;
   }
   game::register_game_components();
-  if (options.check_levels) {
-    if (!level_checker()) {
-      std::cerr << "treadfire: this build has no level loader\n";
-      return 1;
-    }
-    return level_checker()(options.level_files);
-  }
+  if (options.check_levels) return check_levels(options.level_files, std::cout);
 
   engine::PlatformOptions popts;
   popts.headless = options.headless;
@@ -88,11 +76,13 @@ int run(const Options& options) {
 
   interface_language::set(platform->language());
 
+  // Bad files are moved aside (and said so) by the store itself; only saves fail the run.
   engine::KeyValueStore& store = engine::global_store();
   store.open(options.save_dir.empty() ? platform->preference_path() : options.save_dir);
+  bool saved = true;
   if (!options.sets.empty()) {
     for (auto& [key, value] : options.sets) apply_store_setting(key, value);
-    store.save();
+    saved = store.save();
   }
   Dravo::Constants::reset_all();
 
@@ -122,15 +112,24 @@ int run(const Options& options) {
     }
   }
 
+  int code = 0;
   std::string start = options.scene.empty() ? kLaunchScene : options.scene;
-  if (!runtime.load_scene_now(start)) {
+  if (!runtime.has_scene(start)) {
     std::cerr << "treadfire: no scene named '" << start << "'\n";
     return 2;
+  }
+  if (!runtime.load_scene_now(start)) {
+    // What could be built runs; the messages above say what was left out.
+    std::cerr << "treadfire: scene '" << start << "' has errors (see above)\n";
+    code = 1;
   }
 
   // A paused game (time scale 0) never reaches a game-time limit; cap the frames too.
   int64_t frame_cap = options.frames;
-  if (frame_cap < 0 && options.seconds >= 0) frame_cap = int64_t(options.seconds * 60.0 * 4.0) + 600;
+  if (frame_cap < 0 && options.seconds >= 0) {
+    double cap = options.seconds * 60.0 * 4.0 + 600;
+    frame_cap = cap < 9e18 ? int64_t(cap) : INT64_MAX;
+  }
   if (options.headless && frame_cap < 0 && options.seconds < 0) {
     engine::log("treadfire: a headless run without --frames or --seconds stops after 600 frames");
     frame_cap = 600;
@@ -152,12 +151,22 @@ int run(const Options& options) {
       options.frames < 0)
     engine::log("treadfire: stopped after " + std::to_string(frames) + " frames; game time was paused");
 
-  int code = 0;
   if (!options.screenshot.empty() && !platform->screenshot(runtime, options.screenshot)) code = 1;
-  recorder.close();
-  store.save();
+  std::string record_error;
+  bool recorded = recorder.close(record_error);
+  saved = store.save() && saved;
   if (options.headless) std::cout << run_summary_json(runtime) << std::endl;
   platform->close();
+  // Said last, where a person reading the end of the output sees it.
+  if (!recorded) {
+    std::cerr << "treadfire: " << record_error << "\n";
+    code = 1;
+  }
+  if (!saved) {
+    std::cerr << "treadfire: the progress could not be saved to " << store.file_path().string()
+              << " (see above)\n";
+    code = 1;
+  }
   return code;
 }
 

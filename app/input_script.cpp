@@ -1,26 +1,27 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/runtime.h"
 #include "engine/input/virtual_input.h"
+#include "engine/io/read_file.h"
 #include "game/core/input_names.h"
 
 namespace app {
 
 bool InputScript::load(const std::string& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file + ": cannot be opened";
+  std::string text, why;
+  // An input script is a few kilobytes; the cap keeps a wrong file from eating the memory.
+  if (!engine::read_regular_file(file, text, why, std::size_t(16) << 20)) {
+    error = file + ": cannot be read (" + why + ")";
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file, error);
+  return parse(text, file, error);
 }
 
 bool InputScript::parse(const std::string& text, const std::string& file, std::string& error) {
@@ -68,34 +69,53 @@ void InputScript::apply_due(engine::Runtime& runtime) {
   }
 }
 
-InputRecorder::~InputRecorder() { close(); }
+InputRecorder::~InputRecorder() {
+  std::string ignored;
+  close(ignored);
+}
 
 bool InputRecorder::open(const std::string& file, std::string& error) {
   out_ = std::fopen(file.c_str(), "w");
   if (!out_) {
-    error = file + ": cannot be written";
+    error = file + ": cannot be written (" + std::strerror(errno) + ")";
     return false;
   }
-  std::fprintf(out_, "# treadfire input recording: TIME NAME VALUE\n");
+  file_ = file;
+  write_error_ = 0;
+  if (std::fprintf(out_, "# treadfire input recording: TIME NAME VALUE\n") < 0) note_failure();
   return true;
+}
+
+void InputRecorder::note_failure() {
+  if (write_error_ == 0) write_error_ = errno ? errno : EIO;
 }
 
 void InputRecorder::capture(engine::Runtime& runtime) {
   if (!out_) return;
   now_.clear();
   runtime.input().snapshot(now_);
-  for (auto& [name, value] : now_) {
+  for (auto& entry : now_) {
+    const std::string& name = entry.first;
+    float value = entry.second;
     if (!InputNames::is_axis(name) && !InputNames::is_button(name)) continue;
     auto it = std::find_if(last_.begin(), last_.end(), [&](auto& p) { return p.first == name; });
     float before = it == last_.end() ? 0.0f : it->second;
-    if (std::fabs(before - value) > 1e-4f) std::fprintf(out_, "%.4f %s %.3f\n", runtime.time().time(), name.c_str(), value);
+    if (std::fabs(before - value) > 1e-4f &&
+        std::fprintf(out_, "%.4f %s %.3f\n", runtime.time().time(), name.c_str(), value) < 0)
+      note_failure();
   }
   last_.swap(now_);
 }
 
-void InputRecorder::close() {
-  if (out_) std::fclose(out_);
+bool InputRecorder::close(std::string& error) {
+  if (!out_) return true;
+  // Buffered lines only meet a full disk here.
+  if (std::fflush(out_) != 0 || std::ferror(out_)) note_failure();
+  if (std::fclose(out_) != 0) note_failure();
   out_ = nullptr;
+  if (write_error_ == 0) return true;
+  error = file_ + ": the recording could not be written (" + std::strerror(write_error_) + ")";
+  return false;
 }
 
 }  // namespace app

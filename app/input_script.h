@@ -39,10 +39,15 @@ class InputRecorder {
   ~InputRecorder();
   bool open(const std::string& file, std::string& error);
   void capture(engine::Runtime& runtime);
-  void close();
+  // False with "FILE: what" in error when any part of the recording failed to reach the file.
+  bool close(std::string& error);
 
  private:
+  void note_failure();
+
   std::FILE* out_ = nullptr;
+  std::string file_;
+  int write_error_ = 0;  // the first errno of a failed write, kept until close
   std::vector<std::pair<std::string, float>> last_, now_;
 };
 

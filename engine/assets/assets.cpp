@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/read_file.h"
 
 namespace engine {
 
@@ -62,6 +61,12 @@ std::optional<std::string> Assets::find_file(std::string_view path,
 
 bool Assets::template_exists(std::string_view path) const { return find_file(path, {".json"}).has_value(); }
 
+std::vector<std::string> Assets::loaded_template_paths() const {
+  std::vector<std::string> paths;
+  for (auto& [path, t] : templates_) paths.push_back(path);
+  return paths;
+}
+
 std::shared_ptr<const Template> Assets::load_template(std::string_view path) {
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
   LoadErrors errors;
@@ -79,6 +84,11 @@ std::shared_ptr<const Template> Assets::load_template(std::string_view path, Loa
   }
   if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
     errors.add(key, "", "template includes itself");
+    return nullptr;
+  }
+  if (loading_.size() >= std::size_t(kMaxTemplateNesting)) {
+    errors.add(key, "", "templates include each other deeper than " + std::to_string(kMaxTemplateNesting) +
+                            " levels (" + loading_.front() + " ...)");
     return nullptr;
   }
   auto file = find_file(path, {".json"});
@@ -133,11 +143,12 @@ std::shared_ptr<const DataValue> Assets::load_json(std::string_view path) {
 std::optional<std::string> Assets::load_text(std::string_view path) const {
   auto file = find_file(path, {".json", ".txt"});
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  std::string text, why;
+  if (!read_regular_file(*file, text, why)) {
+    log_once("text:" + *file, *file + ": cannot be read (" + why + ")");
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace engine

@@ -5,7 +5,10 @@
 //   static void fields(engine::Fields<GunScript>& f) {
 //     f.add("m_damage", &GunScript::m_damage).add("ShootingRate", &GunScript::ShootingRate);
 //   }
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +16,7 @@
 
 #include "engine/assets/data_value.h"
 #include "engine/assets/object_ref.h"
+#include "engine/assets/resource_kind.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -67,9 +71,26 @@ struct FieldReader<bool> {
 template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static constexpr const char* expected = "an integer";
-  static bool read(const DataValue& v, T& out, FieldContext&) {
-    if (v.kind == DataValue::Kind::Int) { out = T(v.integer); return true; }
-    if (v.kind == DataValue::Kind::Float && v.real == double(int64_t(v.real))) { out = T(v.real); return true; }
+  static bool read(const DataValue& v, T& out, FieldContext& ctx) {
+    using Limits = std::numeric_limits<T>;
+    if (v.kind == DataValue::Kind::Float) {
+      // Ranges compared as doubles first: casting an out-of-range real is undefined.
+      if (v.real != std::floor(v.real)) return false;
+      if (!(v.real >= double(Limits::min()) && v.real < double(Limits::max()) + 1.0)) return out_of_range(v, ctx);
+      out = T(v.real);
+      return true;
+    }
+    if (v.kind != DataValue::Kind::Int) return false;
+    bool fits = std::is_signed_v<T> ? v.integer >= int64_t(Limits::min()) && v.integer <= int64_t(Limits::max())
+                                    : v.integer >= 0 && uint64_t(v.integer) <= uint64_t(Limits::max());
+    if (!fits) return out_of_range(v, ctx);
+    out = T(v.integer);
+    return true;
+  }
+  static bool out_of_range(const DataValue& v, FieldContext& ctx) {
+    ctx.error = "a whole number in " + std::to_string(std::numeric_limits<T>::min()) + ".." +
+                std::to_string(std::numeric_limits<T>::max()) + ", not " +
+                (v.kind == DataValue::Kind::Int ? std::to_string(v.integer) : std::to_string(v.real));
     return false;
   }
 };
@@ -139,7 +160,20 @@ template <class E>
 struct FieldReader<E, std::enable_if_t<std::is_enum_v<E>>> {
   static constexpr const char* expected = "an enumeration name or number";
   static bool read(const DataValue& v, E& out, FieldContext&) {
-    if (v.kind == DataValue::Kind::Int) { out = E(v.integer); return true; }
+    if (v.kind == DataValue::Kind::Int) {
+      // A number outside the enumeration would be undefined to hold: it must name a value.
+      if constexpr (EnumNames<E>::defined) {
+        for (auto& [name, value] : EnumNames<E>::names())
+          if (int64_t(value) == v.integer) { out = value; return true; }
+        return false;
+      } else {
+        using U = std::underlying_type_t<E>;
+        if (v.integer < int64_t(std::numeric_limits<U>::min()) || v.integer > int64_t(std::numeric_limits<U>::max()))
+          return false;
+        out = E(v.integer);
+        return true;
+      }
+    }
     if constexpr (EnumNames<E>::defined) {
       if (v.is_string())
         for (auto& [name, value] : EnumNames<E>::names())
@@ -210,19 +244,23 @@ struct FieldInfo {
   std::string name;
   std::string expected;
   std::function<bool(Component&, const DataValue&, FieldContext&)> apply;
+  ResourceKind resource = ResourceKind::None;  // what a name it holds names (strings, lists of them)
 };
 
 template <class T>
 class Fields {
  public:
   explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
-  // A member of T or of one of its bases.
+  // A member of T or of one of its bases; a resource name gives its kind
+  // (f.add("m_sprite", &SpriteRenderer::m_sprite, ResourceKind::Sprite)).
   template <class F, class B>
-  Fields& add(const char* name, F B::*member) {
+  Fields& add(const char* name, F B::*member, ResourceKind resource = ResourceKind::None) {
     static_assert(std::is_base_of_v<B, T>);
-    out_.push_back({name, FieldReader<F>::expected, [member](Component& c, const DataValue& v, FieldContext& ctx) {
+    out_.push_back({name, FieldReader<F>::expected,
+                    [member](Component& c, const DataValue& v, FieldContext& ctx) {
                       return FieldReader<F>::read(v, static_cast<T&>(c).*member, ctx);
-                    }});
+                    },
+                    resource});
     return *this;
   }
   // Takes over the settings a base class declares.

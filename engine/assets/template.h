@@ -77,13 +77,19 @@ struct LoadErrors {
   bool empty() const { return messages.empty(); }
 };
 
+// Building and loading recurse into children and into the templates they name; these bound it.
+constexpr int kMaxChildNesting = 32;
+constexpr int kMaxTemplateNesting = 32;
+
 // Reads an object tree from parsed data. Templates it names are loaded through assets.
+// `depth` counts the objects above this one in the file.
 bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string& file, const std::string& place,
-                       Assets& assets, LoadErrors& errors);
+                       Assets& assets, LoadErrors& errors, int depth = 0);
 
 struct InstantiateOptions {
   Object* parent = nullptr;
   LoadErrors* errors = nullptr;  // build problems (edits, overrides) go here instead of the log
+  std::string file = "scene";    // names a spec's file in those messages
   bool set_transform = false;
   Vec3 position;
   float rotation = 0;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/io/read_file.h"
 
 namespace engine {
 
@@ -167,14 +167,9 @@ std::optional<AudioClip> read_wav(std::string_view bytes, const std::string& fil
 }
 
 std::optional<AudioClip> load_wav(const std::string& file, const std::string& name, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file + ": cannot be opened";
-    return std::nullopt;
-  }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = file + ": read error";
+  std::string bytes, why;
+  if (!read_regular_file(file, bytes, why)) {
+    error = file + ": cannot be opened (" + why + ")";
     return std::nullopt;
   }
   return read_wav(bytes, file, name, error);

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_atlas.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/data_value.h"
@@ -17,6 +18,9 @@ bool read_numbers(const DataValue* v, std::size_t count, double* out) {
   }
   return true;
 }
+
+// Far beyond what any graphics device takes; keeps the pixel arithmetic in int range.
+constexpr int kMaxPageSide = 65536;
 
 struct Page {
   TextureHandle texture;
@@ -49,9 +53,10 @@ bool SpriteAtlas::load(const std::string& index_file, TextureRegistry& textures)
       const DataValue* w = p.get("width");
       const DataValue* h = p.get("height");
       Page page;
-      if (!file || !file->is_string() || !w || !w->is_number() || !h || !h->is_number() || w->number() <= 0 ||
-          h->number() <= 0) {
-        fault("pages[" + std::to_string(i) + "]", "expected {\"file\", \"width\", \"height\"} with a positive size");
+      if (!file || !file->is_string() || !w || !w->is_number() || !h || !h->is_number() || w->number() < 1 ||
+          h->number() < 1 || w->number() > kMaxPageSide || h->number() > kMaxPageSide) {
+        fault("pages[" + std::to_string(i) + "]", "expected {\"file\", \"width\", \"height\"} with a size of 1 to " +
+                                                      std::to_string(kMaxPageSide) + " pixels");
       } else {
         page.width = int(w->number());
         page.height = int(h->number());
@@ -68,7 +73,7 @@ bool SpriteAtlas::load(const std::string& index_file, TextureRegistry& textures)
       const DataValue* page_value = s.get("page");
       double rect[4], pivot[2] = {0.5, 0.5}, size[2];
       if (!page_value || !page_value->is_number() || page_value->number() < 0 ||
-          std::size_t(page_value->number()) >= pages.size() || !pages[std::size_t(page_value->number())].texture) {
+          page_value->number() >= double(pages.size()) || !pages[std::size_t(page_value->number())].texture) {
         fault(place, "\"page\" should be the number of a listed page");
         continue;
       }
@@ -97,7 +102,9 @@ bool SpriteAtlas::load(const std::string& index_file, TextureRegistry& textures)
       info.pixel_height = int(rect[3]);
       if (const DataValue* slice = s.get("slice")) {
         double borders[4];
-        if (!read_numbers(slice, 4, borders)) fault(place, "\"slice\" should be [left, top, right, bottom] in pixels");
+        if (!read_numbers(slice, 4, borders) ||
+            !std::all_of(borders, borders + 4, [](double b) { return b >= 0 && b <= kMaxPageSide; }))
+          fault(place, "\"slice\" should be [left, top, right, bottom] in pixels");
         else
           for (int k = 0; k < 4; ++k) info.slice[k] = int(borders[k]);
       }

@@ -1,6 +1,7 @@
 #include "engine/store/key_value_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/json_nesting.h"
+#include "engine/io/read_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -25,6 +28,9 @@ constexpr int kFormatVersion = 1;
 constexpr const char* kInts = "ints";
 constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
+// A sound store is three levels deep and a few kilobytes; these are far beyond that.
+constexpr int kMaxStoreNesting = 16;
+constexpr std::size_t kMaxStoreBytes = std::size_t(64) << 20;
 
 std::string in_quotes(std::string_view s) {
   std::string out;
@@ -46,29 +52,23 @@ std::string utc_stamp(std::chrono::system_clock::time_point when) {
   return buf;
 }
 
-bool read_whole_file(const fs::path& path, std::string& out, std::string& error) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    error = "the file cannot be read (" + errno_text(errno) + ")";
-    return false;
-  }
-  out.clear();
-  char buf[8192];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool failed = std::ferror(f) != 0;
-  int err = errno;
-  std::fclose(f);
-  if (failed) error = "the file cannot be read (" + errno_text(err) + ")";
-  return !failed;
-}
+constexpr const char* kTempInfix = ".tmp-";
 
 // Writes and flushes the bytes to the disk before returning, so a rename that follows never
-// exposes a file whose contents are still only in the page cache.
-bool write_file_synced(const fs::path& path, std::string_view text, std::string& error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// exposes a file whose contents are still only in the page cache. The file is new (O_EXCL, so
+// never a link planted under that name nor another saver's file); its name is returned in path.
+bool write_temp_synced(const fs::path& store_file, std::string_view text, fs::path& path, std::string& error) {
+  static unsigned counter = 0;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    path = store_file;
+    path += kTempInfix + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     error = "cannot create " + path.string() + " (" + errno_text(errno) + ")";
+    path.clear();
     return false;
   }
   const char* p = text.data();
@@ -96,6 +96,51 @@ bool write_file_synced(const fs::path& path, std::string_view text, std::string&
   return true;
 }
 
+// Holds an advisory lock (flock) on the store's folder for as long as it lives, so that two
+// processes saving into one folder (two windows, a game and `treadfire --set`) take turns and
+// the last save wins. The kernel drops the lock when a process dies, however it dies.
+class SaveLock {
+ public:
+  explicit SaveLock(const fs::path& folder) {
+    std::string name = folder.empty() ? "." : folder.string();
+    fd_ = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+      error_ = "cannot open the folder " + name + " (" + errno_text(errno) + ")";
+      return;
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      error_ = "cannot lock the folder " + name + " (" + errno_text(errno) + ")";
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+  }
+  ~SaveLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  const std::string& error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  std::string error_;
+};
+
+// Temporary files left by savers that died mid-save (and the single fixed name older builds
+// used). Only called with the lock held: every live saver holds it while its file exists.
+// unlink removes a link itself, never what it points to.
+void remove_stale_temps(const fs::path& store_file) {
+  std::error_code ec;
+  std::string prefix = store_file.filename().string() + ".tmp";
+  for (fs::directory_iterator it(store_file.parent_path().empty() ? "." : store_file.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().rfind(prefix, 0) == 0) ::unlink(it->path().c_str());
+  }
+}
+
 // Makes the rename itself durable. Some file systems cannot sync a folder; the data is safe
 // either way, so a failure here is not reported.
 void sync_directory(const fs::path& dir) {
@@ -116,7 +161,7 @@ std::string describe(const json& v) {
 
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest names the place.
 // The bytes it quotes from a garbage file are masked so the log line stays readable text.
-std::string parse_error_text(const json::parse_error& e) {
+std::string parse_error_text(const json::exception& e) {
   std::string_view what = e.what();
   size_t cut = what.find("] ");
   if (cut != std::string_view::npos) what.remove_prefix(cut + 2);
@@ -181,8 +226,8 @@ bool KeyValueStore::open(const fs::path& directory) {
 bool KeyValueStore::load_file() {
   std::string text;
   std::string problem;
-  if (!read_whole_file(file_, text, problem)) {
-    move_aside(problem);
+  if (!read_regular_file(file_.string(), text, problem, kMaxStoreBytes)) {
+    move_aside("the file cannot be read (" + problem + ")");
     return false;
   }
   json root;
@@ -190,9 +235,19 @@ bool KeyValueStore::load_file() {
     move_aside("the file is empty");
     return false;
   }
+  // The nesting is bounded first: describing a bad value recurses.
+  if (auto deep = find_excess_nesting(text, kMaxStoreNesting)) {
+    move_aside("not a store: at " + place_of(text, *deep) + ", arrays and objects nest deeper than " +
+               std::to_string(kMaxStoreNesting) + " levels");
+    return false;
+  }
   try {
     root = json::parse(text);
   } catch (const json::parse_error& e) {
+    move_aside("not valid JSON, " + parse_error_text(e));
+    return false;
+  } catch (const json::exception& e) {
+    // Numbers beyond the range of a double ("1e999") land here.
     move_aside("not valid JSON, " + parse_error_text(e));
     return false;
   }
@@ -349,18 +404,23 @@ bool KeyValueStore::save() {
 
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);  // the folder may have been removed meanwhile
-  fs::path temp = file_;
-  temp += ".tmp";
+  SaveLock lock(file_.parent_path());
+  if (!lock.held()) {
+    log("store: cannot save " + file_.string() + ": " + lock.error());
+    return false;
+  }
+  remove_stale_temps(file_);
+  fs::path temp;
   std::string error;
-  if (!write_file_synced(temp, text, error)) {
+  if (!write_temp_synced(file_, text, temp, error)) {
     log("store: cannot save " + file_.string() + ": " + error);
-    fs::remove(temp, ec);
+    if (!temp.empty()) ::unlink(temp.c_str());
     return false;
   }
   if (std::rename(temp.c_str(), file_.c_str()) != 0) {
     log("store: cannot save " + file_.string() + ": renaming " + temp.string() + " failed (" +
         errno_text(errno) + ")");
-    fs::remove(temp, ec);
+    ::unlink(temp.c_str());
     return false;
   }
   sync_directory(file_.parent_path());

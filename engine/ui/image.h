@@ -23,7 +23,7 @@ class Image : public Graphic {
 
   static void fields(Fields<Image>& f) {
     f.inherit<Graphic>()
-        .add("sprite", &Image::sprite)
+        .add("sprite", &Image::sprite, engine::ResourceKind::Sprite)
         .add("type", &Image::type)
         .add("fill_method", &Image::fill_method)
         .add("fill_origin", &Image::fill_origin)

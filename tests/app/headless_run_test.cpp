@@ -1,6 +1,9 @@
 // End to end: the built executable, its exit codes and its one-line summary.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -41,8 +44,10 @@ TEST_F(HeadlessRun, LaunchAndTestScenesPrintTheSummary) {
 }
 
 TEST_F(HeadlessRun, BadCommandLinesExitWithCodeTwo) {
+  // Input that is no regular file would hang the start (a FIFO, /dev/zero) or read as empty.
   for (const char* args : {"--bogus", "--frames -1", "--headless --scene no_such_scene --frames 1",
-                           "--headless --input /nonexistent/file --frames 1"}) {
+                           "--headless --input /nonexistent/file --frames 1", "--save-dir ''",
+                           "--headless --input /dev/zero --frames 1", "--headless --input /tmp --frames 1"}) {
     auto r = test::run_game(std::string(args) + " " + save_dir());
     EXPECT_EQ(r.exit_code, 2) << args << "\n" << r.out;
     EXPECT_NE(r.out.find("treadfire: "), std::string::npos) << r.out;
@@ -89,6 +94,43 @@ TEST_F(HeadlessRun, RecordedInputPlaysBack) {
   EXPECT_NE(text.find("Fire1 0.000"), std::string::npos) << text;
   auto again = test::run_game("--headless --seconds 0.5 --input " + rec.string() + " " + save_dir());
   EXPECT_EQ(again.exit_code, 0) << "a recording is a valid input file\n" << again.out;
+}
+
+// Faults that show only at the end of a run are said last and fail the exit code.
+TEST_F(HeadlessRun, LateFailuresAreSaidAndFailTheRun) {
+  auto record = test::run_game("--headless --frames 2 --record /dev/full " + save_dir());
+  EXPECT_EQ(record.exit_code, 1) << record.out;
+  EXPECT_NE(record.out.find("/dev/full: the recording could not be written"), std::string::npos) << record.out;
+
+  std::ofstream(dir / "file") << "a file where the save folder should be";
+  auto save = test::run_game("--headless --frames 2 --set MONEY=5 --save-dir " + (dir / "file" / "saves").string());
+  EXPECT_EQ(save.exit_code, 1) << save.out;
+  EXPECT_NE(save.out.find("the progress could not be saved"), std::string::npos) << save.out;
+
+  auto shot = test::run_game("--headless --frames 2 --screenshot " + (dir / "missing" / "shot.png").string() + " " +
+                             save_dir());
+  EXPECT_EQ(shot.exit_code, 1) << shot.out;
+  EXPECT_FALSE(fs::exists(dir / "missing")) << "a mistyped folder is not made";
+}
+
+TEST_F(HeadlessRun, SceneWithErrorsIsNotCalledMissing) {
+  fs::create_directories(dir / "assets" / "scenes");
+  std::ofstream(dir / "assets" / "scenes" / "broken.json") << R"({"objects": [{"components": [{"type": "Nope"}]}]})";
+  setenv("TREADFIRE_ASSETS", (dir / "assets").c_str(), 1);
+  auto r = test::run_game("--headless --frames 2 --scene broken " + save_dir());
+  unsetenv("TREADFIRE_ASSETS");
+  EXPECT_EQ(r.exit_code, 1) << r.out;
+  EXPECT_NE(r.out.find("scene 'broken' has errors"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("no scene named"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("unknown component 'Nope'"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRun, CheckLevelsRefusesWhatIsNoFile) {
+  fs::path fifo = dir / "map.tmj";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto r = test::run_game("--check-levels " + fifo.string());
+  EXPECT_EQ(r.exit_code, 1) << r.out;
+  EXPECT_NE(r.out.find("not a regular file"), std::string::npos) << r.out;
 }
 
 }  // namespace

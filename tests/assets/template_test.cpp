@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
 #include "engine/core/layers.h"
@@ -177,3 +180,63 @@ TEST_F(TemplateTest, ForcedInactiveBuildRunsNoHooksUntilActivated) {
 }
 
 }  // namespace
+
+// Files no editor writes: absurd nesting and numbers no setting can hold. Each is reported with
+// its file and place, and nothing crashes or wraps silently.
+struct HostileTemplate {
+  const char* name;
+  std::string (*text)();
+  const char* said;
+};
+
+std::string nested_children(int depth) {
+  std::string s;
+  for (int i = 0; i < depth; ++i) s += "{\"children\": [";
+  s += "{}";
+  for (int i = 0; i < depth; ++i) s += "]}";
+  return s;
+}
+
+std::string probe_with(const std::string& setting) {
+  return R"({"components": [{"type": "Probe", )" + setting + "}]}";
+}
+
+TEST_F(TemplateTest, HostileFilesAreReportedNotObeyed) {
+  namespace fs = std::filesystem;
+  char tmpl[] = "/tmp/treadfire-hostile-XXXXXX";
+  fs::path root = mkdtemp(tmpl);
+  const HostileTemplate cases[] = {
+      {"DeepJson", [] { return nested_children(20000); }, "line 1, column 897: arrays and objects nest deeper than 128"},
+      {"DeepChildren", [] { return nested_children(40); }, "children nest deeper than 32 levels"},
+      {"IntBeyondRange", [] { return probe_with(R"("m_value": 5000000000)"); },
+       "setting 'm_value' of Probe should be a whole number in -2147483648..2147483647, not 5000000000"},
+      {"RealBeyondFloat", [] { return probe_with(R"("m_speed": 1e300)"); },
+       "at components/0/m_speed: the number 1e+300 is beyond the range"},
+      {"RealForInt", [] { return probe_with(R"("m_value": 3e20)"); }, "should be a whole number in"},
+      {"BadEnumNumber", [] { return probe_with(R"("m_mode": 77)"); }, "setting 'm_mode' of Probe should be"},
+  };
+  for (const HostileTemplate& c : cases) {
+    std::ofstream(root / (std::string(c.name) + ".json")) << c.text();
+  }
+  // A chain of templates, each the child of the one before, deeper than any real one.
+  for (int i = 0; i < 40; ++i)
+    std::ofstream(root / ("Chain" + std::to_string(i) + ".json"))
+        << R"({"children": [{"template": "Chain)" << i + 1 << R"("}]})";
+  std::ofstream(root / "Chain40.json") << "{}";
+
+  rt.assets().set_roots({root.string()});
+  for (const HostileTemplate& c : cases) {
+    engine::LoadErrors errors;
+    rt.assets().load_template(c.name, errors);
+    std::string all;
+    for (auto& m : errors.messages) all += m + "\n";
+    EXPECT_NE(all.find(c.said), std::string::npos) << c.name << ":\n" << all;
+    EXPECT_NE(all.find(c.name + std::string(".json")), std::string::npos) << c.name << " names the file:\n" << all;
+  }
+  engine::LoadErrors chain;
+  rt.assets().load_template("Chain0", chain);
+  std::string all;
+  for (auto& m : chain.messages) all += m + "\n";
+  EXPECT_NE(all.find("templates include each other deeper than 32 levels"), std::string::npos) << all;
+  fs::remove_all(root);
+}

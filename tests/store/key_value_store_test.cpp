@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -134,6 +138,18 @@ TEST_F(KeyValueStoreFile, SaveAndReopenKeepsEveryValueAndType) {
   EXPECT_EQ(store_test::files_starting_with(dir(), "store.json").size(), 1u);
 }
 
+// Someone else's file linked in under the temporary name must survive a save untouched.
+TEST_F(KeyValueStoreFile, LinkAtTheTemporaryNameIsNeverFollowed) {
+  store_test::write_bytes(dir() / "victim", "precious");
+  fs::create_symlink(dir() / "victim", dir() / "store.json.tmp");
+  KeyValueStore store;
+  ASSERT_TRUE(store.open(dir()));
+  store.set_int("MONEY", 1);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(store_test::read_bytes(dir() / "victim"), "precious");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+}
+
 TEST_F(KeyValueStoreFile, OpenReplacesWhatWasInMemoryAndDeletionsPersist) {
   KeyValueStore store;
   ASSERT_TRUE(store.open(dir()));
@@ -179,10 +195,15 @@ TEST_F(KeyValueStoreFile, LeftoverTemporaryFileIsIgnoredAndReplaced) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+// Bytes too large or too odd for a fixture file.
+std::string deeply_nested() { return "{\"ints\":" + std::string(70000, '[') + std::string(70000, ']') + "}"; }
+
 struct BrokenCase {
   const char* name;
-  const char* fixture;  // copied to store.json; nullptr: a folder stands in its place
+  const char* fixture;  // copied to store.json; nullptr: `make` gives the bytes, or else...
   const char* said;     // part of the log line
+  std::string (*make)() = nullptr;
+  bool fifo = false;    // ...a FIFO stands in its place, or else a folder
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
@@ -193,10 +214,13 @@ class KeyValueStoreBrokenFile : public KeyValueStoreFile,
 TEST_P(KeyValueStoreBrokenFile, IsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
   const BrokenCase& c = GetParam();
   std::string original;
-  if (c.fixture) {
-    original = store_test::fixture(c.fixture);
+  bool has_bytes = c.fixture || c.make;
+  if (has_bytes) {
+    original = c.fixture ? store_test::fixture(c.fixture) : c.make();
     ASSERT_FALSE(original.empty()) << c.fixture;
     store_test::write_bytes(file(), original);
+  } else if (c.fifo) {
+    ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);  // reading one would wait for a writer forever
   } else {
     fs::create_directory(file());  // a folder where the file should be cannot be read
   }
@@ -212,7 +236,7 @@ TEST_P(KeyValueStoreBrokenFile, IsMovedAsideWithItsBytesAndTheStoreStartsEmpty) 
   EXPECT_FALSE(fs::exists(file()));
   fs::path backup = dir() / kBrokenName;
   ASSERT_TRUE(fs::exists(backup));
-  if (c.fixture) {
+  if (has_bytes) {
     EXPECT_EQ(store_test::read_bytes(backup), original);
   }
 
@@ -238,7 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"RootNotObject", "root_array.json", "top level is not"},
                       BrokenCase{"SectionNotObject", "ints_not_object.json", "\"ints\" is array"},
                       BrokenCase{"NewerVersion", "newer_version.json", "unsupported \"version\""},
-                      BrokenCase{"Unreadable", nullptr, "cannot be read"}),
+                      BrokenCase{"Unreadable", nullptr, "cannot be read"},
+                      BrokenCase{"Fifo", nullptr, "not a regular file", nullptr, true},
+                      BrokenCase{"NumberBeyondDouble", "beyond_double.json", "number overflow"},
+                      BrokenCase{"BareHugeNumber", "bare_huge_number.json", "number overflow"},
+                      BrokenCase{"DeepNesting", nullptr, "nest deeper than", deeply_nested}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyValueStoreFile, EmptyFileIsMovedAside) {
@@ -312,11 +340,20 @@ TEST_F(KeyValueStoreFile, FailedSaveKeepsThePreviousFile) {
   ASSERT_TRUE(store.save());
   std::string before = store_test::read_bytes(file());
 
-  // Something occupying the temporary name makes the write fail even for root.
-  fs::create_directory(dir() / "store.json.tmp");
+  // A file size limit makes the write fail even for root, as a full disk would.
+  struct rlimit before_limit {};
+  getrlimit(RLIMIT_FSIZE, &before_limit);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tiny = before_limit;
+  tiny.rlim_cur = 8;
+  setrlimit(RLIMIT_FSIZE, &tiny);
   LogCapture log;
   store.set_int("MONEY", 2);
-  EXPECT_FALSE(store.save());
+  bool saved = store.save();
+  setrlimit(RLIMIT_FSIZE, &before_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(store_test::files_starting_with(dir(), "store.json.tmp").empty()) << "the partial file is removed";
   EXPECT_EQ(log.count_containing("cannot save " + file().string()), 1u);
   EXPECT_EQ(store_test::read_bytes(file()), before);
   EXPECT_EQ(store.get_int("MONEY"), 2);

@@ -87,9 +87,10 @@ std::vector<WorldRect> collision_rects(const Map& map, const TileLayer& layer,
   WorldSpace space(map, layer);
   for (const CellRect& r : merge_cells(marked, layer.width, layer.height)) {
     // Tiled's top-left corner of the rectangle becomes its world min x and max y.
-    Vec2 top_left = space.point({float(r.x * map.tile_width), float(r.y * map.tile_height)});
-    Vec2 bottom_right = space.point(
-        {float((r.x + r.width) * map.tile_width), float((r.y + r.height) * map.tile_height)});
+    // In float: cells times tile size can pass int range on a huge map.
+    Vec2 top_left = space.point({float(r.x) * float(map.tile_width), float(r.y) * float(map.tile_height)});
+    Vec2 bottom_right = space.point({float(r.x + r.width) * float(map.tile_width),
+                                     float(r.y + r.height) * float(map.tile_height)});
     world.push_back({{top_left.x, bottom_right.y}, {bottom_right.x, top_left.y}});
   }
   return world;

@@ -1,5 +1,6 @@
 #include "engine/assets/tiled/json_fields.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine::tiled::detail {
@@ -25,9 +26,13 @@ struct Expect<int> {
 };
 template <>
 struct Expect<double> {
-  static constexpr std::string_view name = "a number";
+  // Every number of a map ends up as a float; beyond that range converting it is undefined.
+  static constexpr std::string_view name = "a number (at most 3.4e38 in size)";
   static std::optional<double> from(const Json& v) {
-    return v.is_number() ? std::optional<double>(v.get<double>()) : std::nullopt;
+    if (!v.is_number()) return std::nullopt;
+    double d = v.get<double>();
+    if (!(std::fabs(d) <= double(std::numeric_limits<float>::max()))) return std::nullopt;
+    return d;
   }
 };
 template <>

@@ -1,10 +1,9 @@
 #include "engine/assets/tiled/json_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/io/json_nesting.h"
+#include "engine/io/read_file.h"
 
 namespace engine::tiled::detail {
 namespace {
@@ -31,30 +30,22 @@ std::string line_and_column(const std::string& text, std::size_t byte) {
 }  // namespace
 
 std::optional<std::string> read_file_text(const std::string& path, std::string& why) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    why = "it is a folder";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    why = "read error";
-    return std::nullopt;
-  }
-  return text.str();
+  std::string text;
+  if (!read_regular_file(path, text, why)) return std::nullopt;
+  return text;
 }
 
 std::optional<Json> parse_json(const std::string& text, Reporter& report) {
+  if (auto deep = find_excess_nesting(text)) {
+    report.error(place_of(text, *deep), excess_nesting_text());
+    return std::nullopt;
+  }
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {
     report.error(line_and_column(text, e.byte), "not valid JSON: " + reason_of(e.what()));
+  } catch (const Json::exception& e) {
+    report.error("", "not valid JSON: " + reason_of(e.what()));
   }
   return std::nullopt;
 }

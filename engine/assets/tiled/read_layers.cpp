@@ -7,12 +7,16 @@
 namespace engine::tiled::detail {
 namespace {
 
+// Tiled's editor nests groups a few levels at most; the reader recurses into each.
+constexpr int kMaxGroupNesting = 32;
+
 // What a group passes to the layers inside it.
 struct Group {
   std::string path;  // "" at the top, else the groups' names joined with "/" and a final "/"
   bool visible = true;
   float opacity = 1;
   Vec2 offset;
+  int depth = 0;
 };
 
 struct Common {
@@ -116,8 +120,14 @@ void read_layer(const Json& entry, std::size_t position, const Group& group,
   if (!type) return;
   Common common = read_common(fields, entry, group, own_name);
   if (*type == "group") {
+    if (group.depth >= kMaxGroupNesting) {
+      fields.fail("layers", "groups nest deeper than " + std::to_string(kMaxGroupNesting) +
+                                " levels; the layers inside are skipped");
+      return;
+    }
     if (const Json* layers = fields.array("layers", true))
-      read_list(*layers, {common.name + "/", common.visible, common.opacity, common.offset},
+      read_list(*layers,
+                {common.name + "/", common.visible, common.opacity, common.offset, group.depth + 1},
                 context);
     return;
   }

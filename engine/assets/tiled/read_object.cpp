@@ -1,5 +1,8 @@
 #include "engine/assets/tiled/read_object.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/assets/tiled/read_properties.h"
 #include "engine/assets/tiled/world_space.h"
 
@@ -21,10 +24,13 @@ std::vector<Vec2> read_points(Fields& fields, const Json& list, std::string_view
   std::vector<Vec2> points;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Json& p = list[i];
-    if (!p.is_object() || !p.contains("x") || !p.contains("y") || !p["x"].is_number() ||
-        !p["y"].is_number()) {
+    auto coordinate = [&](const char* axis) {
+      return p.contains(axis) && p[axis].is_number() &&
+             std::fabs(p[axis].get<double>()) <= double(std::numeric_limits<float>::max());
+    };
+    if (!p.is_object() || !coordinate("x") || !coordinate("y")) {
       fields.fail(field, "point " + std::to_string(i) + " is " + describe(p) +
-                             "; expected an object with numbers x and y");
+                             "; expected an object with numbers x and y (at most 3.4e38 in size)");
       return {};
     }
     points.push_back({p["x"].get<float>(), p["y"].get<float>()});

@@ -1,5 +1,6 @@
 #include "engine/assets/tiled/read_properties.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine::tiled::detail {
@@ -18,9 +19,18 @@ std::optional<float> hex_byte(std::string_view two) {
   return float(hi * 16 + lo) / 255.0f;
 }
 
+// Tiled's editor nests classes a few levels at most; the readers of class values recurse.
+constexpr int kMaxClassNesting = 32;
+
 // Members of a class value carry no declared type in the file; they take their JSON's.
-ClassValue class_from_json(std::string class_name, const Json& members) {
+ClassValue class_from_json(std::string class_name, const Json& members, Fields& named, int depth) {
   ClassValue value{std::move(class_name), {}};
+  if (named.failed()) return value;
+  if (depth > kMaxClassNesting) {
+    named.fail("value", "classes nest deeper than " + std::to_string(kMaxClassNesting) +
+                            " levels; the property is skipped");
+    return value;
+  }
   for (auto it = members.begin(); it != members.end(); ++it) {
     const Json& v = it.value();
     Property member{it.key(), std::string()};
@@ -28,9 +38,15 @@ ClassValue class_from_json(std::string class_name, const Json& members) {
     else if (v.is_number_integer() && v >= std::numeric_limits<int>::min() &&
              v <= std::numeric_limits<int>::max())
       member.value = v.get<int>();
-    else if (v.is_number()) member.value = v.get<double>();
+    else if (v.is_number() && std::fabs(v.get<double>()) <= double(std::numeric_limits<float>::max()))
+      member.value = v.get<double>();
+    else if (v.is_number()) {
+      named.fail("value", "member " + in_quotes(it.key()) + " is " + describe(v) +
+                              ", beyond the range of the game's numbers (about 3.4e38)");
+      return value;
+    }
     else if (v.is_string()) member.value = v.get<std::string>();
-    else if (v.is_object()) member.value = class_from_json("", v);
+    else if (v.is_object()) member.value = class_from_json("", v, named, depth + 1);
     else continue;
     value.members.push_back(std::move(member));
   }
@@ -90,7 +106,7 @@ std::optional<Property> read_property(const Json& entry, Reporter& report,
       break;
     case PropertyType::Class:
       if (const Json* v = named.find("value"); v->is_object())
-        property.value = class_from_json(named.string("propertytype", ""), *v);
+        property.value = class_from_json(named.string("propertytype", ""), *v, named, 1);
       else named.reject("value", "an object holding the class's members");
       break;
   }

@@ -63,9 +63,13 @@ OffscreenTiming last_offscreen_timing() { return offscreen().timing; }
 
 bool write_png(const std::string& path, int width, int height, const std::vector<Rgba8>& pixels) {
   if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * std::size_t(height)) return false;
+  // A mistyped folder is reported, not made: the picture would land where nobody looks.
   std::error_code ec;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+    log(path + ": cannot write the picture: the folder " + parent.string() + " does not exist");
+    return false;
+  }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(pixels.data()), width, height, 32, width * 4,
                                                       SDL_PIXELFORMAT_RGBA32);
   if (!s) {
