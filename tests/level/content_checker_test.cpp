@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/assets/component_registry.h"
 #include "game/level/level_checker.h"
 #include "game/register_game.h"
 
@@ -29,6 +30,15 @@ TEST(ContentChecker, ShippedContentIsClean) {
   std::ostringstream text;
   EXPECT_EQ(check_levels({}, text), 0) << text.str();
   EXPECT_NE(text.str().find(" scenes: ok\n"), std::string::npos) << text.str();
+}
+
+TEST(ContentChecker, EveryResourcePathSettingDeclaresItsKind) {
+  game::register_game_components();
+  auto& registry = engine::ComponentRegistry::global();
+  for (const std::string& name : registry.names())
+    for (const engine::FieldInfo& f : registry.find(name)->fields)
+      if (f.expected == engine::FieldReader<engine::AssetPath>::expected)
+        EXPECT_NE(f.resource, engine::ResourceKind::None) << name << "." << f.name << " is unseen by the checker";
 }
 
 TEST(ContentChecker, EveryMisspelledNameFailsWithFileAndPlace) {
