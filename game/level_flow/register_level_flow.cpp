@@ -12,8 +12,6 @@
 #include "game/level_flow/level_manager.h"
 #include "game/level_flow/logo_script.h"
 #include "game/level_flow/next_scene.h"
-#include "game/level_flow/stand_ins/menu_stand_in.h"
-#include "game/level_flow/stand_ins/tank_shop_stand_in.h"
 #include "game/level_flow/text_brifing_manager.h"
 #include "game/missions/main_target_level.h"
 #include "game/missions/radar_system.h"
@@ -56,8 +54,6 @@ void register_level_flow_components() {
   registry.add<GameOver>();
   registry.add<Congratulation>();
   registry.add<LogoScript>();
-  registry.add<MenuStandIn>();
-  registry.add<TankShopStandIn>();
   registry.add<TextHide>();
   registry.add<HideObject>();
   registry.add<LayerAnimation>();
