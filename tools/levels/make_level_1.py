@@ -76,7 +76,10 @@ def main():
                 "opacity": 1, "visible": True, "data": data}
 
     oid = iter(range(1, 1000))
-    enemies = [obj(next(oid), "Prefabs/Level/Target", "scout_%d" % i, x, y)
+    # Five Scouts that stand their ground: the first one 9-10 units from the spawn, inside the
+    # player's auto-aim (10) and outside its own sight (7).
+    stand = [{"name": "TankEnemyAI.m_state_tank", "type": "string", "value": "STAND"}]
+    enemies = [obj(next(oid), "Prefabs/Enemy/Scout", "scout_%d" % i, x, y, stand)
                for i, (x, y) in enumerate([(12, 13), (22, 3), (30, 8), (22, 14), (33, 17)], 1)]
     buildings = [obj(next(oid), "Prefabs/Level/Depot", "depot", 24.5, 9.5)]
     props = [obj(next(oid), "Prefabs/Level/Crate", "", x, y) for x, y in [(6, 8), (6, 9), (20, 12), (27, 4)]]
