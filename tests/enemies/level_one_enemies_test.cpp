@@ -41,7 +41,7 @@ TEST_F(LevelOneEnemies, AScoutShootsAPlayerWhoComesWithinItsSight) {
   auto j = run("2.6 Horizontal 1\n4.2 Horizontal 0\n", 10);
   ASSERT_EQ(j["players"].size(), 1u);
   EXPECT_LT(j["players"][0]["health"].get<double>(), 100) << "the Scout's shots landed";
-  EXPECT_GE(j["spawned"].value("Prefabs/Enemy/Bullets/Bullet", 0), 2);
+  EXPECT_GE(j["spawned"].value("Prefabs/Tank/Enemy/Bullets/Bullet", 0), 2);
   EXPECT_EQ(j["enemies"], 5);
 }
 

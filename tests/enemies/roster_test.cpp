@@ -26,11 +26,12 @@ namespace {
 
 const std::vector<std::string> kTanks = {"Scout",   "Patrol",   "Hound",    "Twinner",   "Chatter",    "Bulwark",
                                          "Rime",    "Dasher",   "Corroder", "Brawler",   "Howler",     "Scorcher",
-                                         "Ripsaw",  "Glare",    "Triad",    "HoundMk2",  "TwinnerMk2", "ChatterMk2",
-                                         "BulwarkMk2"};
-const std::vector<std::string> kTurrets = {"Pillbox", "Bastion", "Prism", "Stinger", "PillboxMk2", "BastionMk2"};
+                                         "Ripsaw",  "Glare",    "Triad",    "Hound_Mk2",  "Twinner_Mk2", "Chatter_Mk2",
+                                         "Bulwark_Mk2"};
+const std::vector<std::string> kTurrets = {"Pillbox", "Bastion", "Prism", "Stinger", "Pillbox_Mk2", "Bastion_Mk2"};
 
-std::string path_of(const std::string& kind) { return "Prefabs/Enemy/" + kind; }
+bool is_turret(const std::string& kind) { return std::find(kTurrets.begin(), kTurrets.end(), kind) != kTurrets.end(); }
+std::string path_of(const std::string& kind) { return (is_turret(kind) ? "Prefabs/Turret/" : "Prefabs/Tank/Enemy/") + kind; }
 
 void sprites_of(const engine::Object& o, std::vector<std::string>& out) {
   for (std::size_t i = 0; i < o.component_count(); ++i)
@@ -63,8 +64,7 @@ TEST(Roster, EveryTemplateBuildsWithItsSpritesAndTheEnemyParts) {
     o->find("turret/gun")->get_components_in_children(guns, true);
     EXPECT_FALSE(guns.empty());
     EXPECT_NE(o->get_component<AITurretScript>(), nullptr);
-    bool is_tank = std::find(kTanks.begin(), kTanks.end(), kind) != kTanks.end();
-    if (is_tank) {
+    if (!is_turret(kind)) {
       auto* circle = o->get_component<engine::CircleCollider>();
       ASSERT_NE(circle, nullptr);
       EXPECT_FALSE(circle->is_trigger());
@@ -95,7 +95,7 @@ TEST(Roster, EachKindFiresItsOwnShotsAtAPlayerAhead) {
     auto after = w.s.runtime().pool().spawn_counts();
     int shots = 0;
     for (auto& [path, n] : after)
-      if (path.rfind("Prefabs/Enemy/Bullets/", 0) == 0) shots += int(n - before[path]);
+      if (path.rfind("Prefabs/Tank/Enemy/Bullets/", 0) == 0) shots += int(n - before[path]);
     EXPECT_GT(shots, 0) << "fires its own enemy projectiles";
   }
 }
@@ -103,14 +103,14 @@ TEST(Roster, EachKindFiresItsOwnShotsAtAPlayerAhead) {
 TEST(Roster, ATankReusedFromThePoolComesBackWhole) {
   test::EnemyWorld w;
   engine::ObjectPool& pool = w.s.runtime().pool();
-  engine::Object* e = pool.spawn("Prefabs/Enemy/Hound", engine::Vec2{0, 0}, 0);
+  engine::Object* e = pool.spawn("Prefabs/Tank/Enemy/Hound", engine::Vec2{0, 0}, 0);
   w.s.step();
   auto* stats = e->get_component<EnemyStatsScript>();
   auto* driver = e->get_component<TankEnemyMoveToPoint>();
   driver->move_to_point({3, 3, 0});
   e->get_component<DamageScript>()->Damage(1000, Dravo::TypeObjectDamage::ENEMY, Dravo::TypeDamage::PHYSICAL);
   EXPECT_FALSE(e->active_self()) << "died back into the pool";
-  engine::Object* again = pool.spawn("Prefabs/Enemy/Hound", engine::Vec2{5, 5}, 0);
+  engine::Object* again = pool.spawn("Prefabs/Tank/Enemy/Hound", engine::Vec2{5, 5}, 0);
   ASSERT_EQ(again, e) << "the same copy";
   w.s.step();
   EXPECT_FLOAT_EQ(stats->m_health, stats->m_max_health);
