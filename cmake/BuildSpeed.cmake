@@ -36,3 +36,8 @@ function(treadfire_unity_build target)
       PROPERTIES UNITY_GROUP "${group}_${chunk}")
   endforeach()
 endfunction()
+
+# Precompiled headers: the third-party and standard headers most sources of a target include.
+function(treadfire_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+endfunction()

@@ -15,14 +15,14 @@ set(layers
   "engine/level=40" "engine/ui=40"
   "engine/platform=50" "engine=50"
   # the game, bottom up
-  "game/core=110" "game/sound=110" "game/level=110" "game/particle=110"
-  "game/damage=120" "game/camera=120" "game/services=120"
+  "game/core=110" "game/sound=110" "game/particle=110"
+  "game/damage=120" "game/services=120"
   "game/projectiles=130" "game/panels=130"
   "game/weapons=140" "game/level_flow=140"
-  "game/tank=150" "game/enemies=150"
-  "game/effects=160" "game/shop=160"
-  "game/bonus=170" "game/hud=170" "game/menus=170"
-  "game/autoplay=180"
+  "game/tank=150"
+  "game/effects=160" "game/level=160" "game/shop=160"
+  "game/bonus=170" "game/camera=170" "game/hud=170" "game/menus=170"
+  "game/autoplay=180" "game/enemies=180"
   "game=190"
   "app=200")
 
