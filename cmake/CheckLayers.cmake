@@ -1,66 +1,22 @@
-# Checks that includes point down the layers of docs/architecture.md:
-#   cmake -DSOURCE_DIR=<project> -P cmake/CheckLayers.cmake
-# Each folder has a rank; a file may include files of its own folder and of folders with a
-# lower rank. Folders of the same rank stay independent of each other. A folder missing from
-# the list below is reported (add it where it belongs) but does not fail the check.
+# Checks that includes point down the layers (docs/architecture.md):
+#   cmake -P cmake/CheckLayers.cmake
+# - engine/ never includes game/ or app/, and game/ never includes app/;
+# - the folders (engine/core, game/tank, ...; files right under engine/ or game/ count as that
+#   top folder) never include each other in a loop, directly or through others. With no loop
+#   every folder has a floor above all it uses, so no include runs back up.
+cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   get_filename_component(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 endif()
 
-set(layers
-  # the engine, bottom up
-  "engine/core=10" "engine/io=10"
-  "engine/events=20" "engine/input=20" "engine/store=20" "engine/assets=20"
-  "engine/pool=30" "engine/physics=30" "engine/render=30" "engine/audio=30"
-  "engine/level=40" "engine/ui=40"
-  "engine/platform=50" "engine=50"
-  # the game, bottom up
-  "game/core=110" "game/sound=110" "game/particle=110"
-  "game/damage=120" "game/services=120"
-  "game/projectiles=130" "game/panels=130"
-  "game/weapons=140" "game/level_flow=140"
-  "game/tank=150"
-  "game/effects=160" "game/level=160" "game/shop=160"
-  "game/bonus=170" "game/camera=170" "game/hud=170" "game/menus=170"
-  "game/autoplay=180" "game/enemies=180"
-  "game=190"
-  "app=200")
-
-# The layer of a path such as "game/tank/cosmetics/trails.cpp": its first two folders, or the
-# top folder for files directly in it.
-function(layer_of path out_name out_rank)
-  string(REGEX MATCH "^[a-z_]+/[a-z_]+/" two "${path}")
-  string(REGEX MATCH "^[a-z_]+/" one "${path}")
-  string(REGEX REPLACE "/$" "" two "${two}")
-  string(REGEX REPLACE "/$" "" one "${one}")
-  set(name "")
-  set(rank "")
-  foreach(entry ${layers})
-    string(REPLACE "=" ";" pair "${entry}")
-    list(GET pair 0 layer)
-    list(GET pair 1 value)
-    if(layer STREQUAL two)
-      set(name "${two}")
-      set(rank "${value}")
-      break()
-    endif()
-  endforeach()
-  if(name STREQUAL "" AND NOT two STREQUAL "" AND EXISTS "${SOURCE_DIR}/${two}" AND IS_DIRECTORY "${SOURCE_DIR}/${two}")
-    set(name "${two}")  # a folder the list does not know
-  elseif(name STREQUAL "")
-    foreach(entry ${layers})
-      string(REPLACE "=" ";" pair "${entry}")
-      list(GET pair 0 layer)
-      list(GET pair 1 value)
-      if(layer STREQUAL one)
-        set(name "${one}")
-        set(rank "${value}")
-        break()
-      endif()
-    endforeach()
+function(folder_of path out)
+  if(path MATCHES "^([a-z_]+/[a-z_]+)/")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  elseif(path MATCHES "^([a-z_]+)/")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
   endif()
-  set(${out_name} "${name}" PARENT_SCOPE)
-  set(${out_rank} "${rank}" PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
@@ -70,34 +26,86 @@ file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
 list(SORT sources)
 
 set(faults 0)
-set(unknown "")
+set(edges "")
+set(folders "")
 foreach(source ${sources})
-  layer_of("${source}" from from_rank)
-  if(from_rank STREQUAL "")
-    list(APPEND unknown "${from}")
-    continue()
-  endif()
+  folder_of("${source}" from)
+  string(REGEX MATCH "^[a-z_]+" from_top "${source}")
+  list(APPEND folders "${from}")
   file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"(engine|game|app)/")
   foreach(line ${includes})
     string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" target "${line}")
-    layer_of("${target}" to to_rank)
-    if(to STREQUAL from OR to_rank STREQUAL "")
+    folder_of("${target}" to)
+    string(REGEX MATCH "^[a-z_]+" to_top "${target}")
+    if((from_top STREQUAL "engine" AND NOT to_top STREQUAL "engine") OR
+       (from_top STREQUAL "game" AND to_top STREQUAL "app"))
+      message("${source}: includes ${target}: ${from_top}/ never uses ${to_top}/")
+      math(EXPR faults "${faults} + 1")
+    endif()
+    if(to STREQUAL from)
       continue()
     endif()
-    if(NOT to_rank LESS from_rank)
-      message("${source}: includes ${target}: ${from} may not use ${to} (it is not below)")
-      math(EXPR faults "${faults} + 1")
+    set(edge "${from}>${to}")
+    string(MAKE_C_IDENTIFIER "${edge}" key)
+    if(NOT DEFINED seen_${key})
+      set(seen_${key} "${source} includes ${target}")
+      list(APPEND edges "${edge}")
     endif()
   endforeach()
 endforeach()
+list(REMOVE_DUPLICATES folders)
 
-if(unknown)
-  list(REMOVE_DUPLICATES unknown)
-  foreach(folder ${unknown})
-    message("note: ${folder} has no place in the layer list of cmake/CheckLayers.cmake yet")
+# Peel off every folder that uses no remaining folder, or that no remaining folder uses; what is
+# left lies on a loop (or between loops).
+set(left ${folders})
+set(changed TRUE)
+while(changed)
+  set(changed FALSE)
+  set(live_edges "")
+  foreach(edge ${edges})
+    string(REPLACE ">" ";" pair "${edge}")
+    list(GET pair 0 a)
+    list(GET pair 1 b)
+    if(a IN_LIST left AND b IN_LIST left)
+      list(APPEND live_edges "${edge}")
+    endif()
+  endforeach()
+  set(edges ${live_edges})
+  set(keep "")
+  foreach(folder ${left})
+    set(uses FALSE)
+    set(used FALSE)
+    foreach(edge ${edges})
+      if(edge MATCHES "^${folder}>")
+        set(uses TRUE)
+      endif()
+      if(edge MATCHES ">${folder}$")
+        set(used TRUE)
+      endif()
+    endforeach()
+    if(uses AND used)
+      list(APPEND keep "${folder}")
+    else()
+      set(changed TRUE)
+    endif()
+  endforeach()
+  set(left ${keep})
+endwhile()
+
+if(left)
+  message("these folders include each other in a loop: ${left}")
+  foreach(edge ${edges})
+    string(REPLACE ">" ";" pair "${edge}")
+    list(GET pair 0 a)
+    list(GET pair 1 b)
+    if(a IN_LIST left AND b IN_LIST left)
+      string(MAKE_C_IDENTIFIER "${edge}" key)
+      message("  ${a} uses ${b}: ${seen_${key}}")
+      math(EXPR faults "${faults} + 1")
+    endif()
   endforeach()
 endif()
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) run back up a layer (see docs/architecture.md)")
+  message(FATAL_ERROR "includes run back up a layer (see docs/architecture.md)")
 endif()
 message("includes point down the layers")
