@@ -14,6 +14,7 @@ enum class ResourceKind : uint8_t {
   Music,      // a music track name ("menu")
   Animation,  // an animation controller ("Animations/Tank/Explosion")
   Template,   // a template ("Prefabs/Tank/Bullet")
+  Scene,      // a scene by name ("level_1", "title")
 };
 
 inline const char* resource_kind_name(ResourceKind kind) {
@@ -23,6 +24,7 @@ inline const char* resource_kind_name(ResourceKind kind) {
     case ResourceKind::Music: return "music track";
     case ResourceKind::Animation: return "animation";
     case ResourceKind::Template: return "template";
+    case ResourceKind::Scene: return "scene";
     case ResourceKind::None: break;
   }
   return "resource";

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "game/core/pool_setup.h"
 #include "game/damage/preload_money.h"
+#include "game/level/level_scene.h"
 #include "game/sound/sound_manager.h"
 #include "game/tank/player_creator.h"
 
@@ -72,6 +73,10 @@ std::string ContentChecker::check_resource(engine::ResourceKind kind, const std:
       for (const std::string& e : errors) add({*file + ": " + e});
       return "";
     }
+    case ResourceKind::Scene:
+      if (level_map_file(rt_, name) || (assets.valid_resource_path(name) && assets.find_file("scenes/" + name, {".json"})))
+        return "";
+      return "no scene " + quoted(name) + " (neither levels/" + name + ".tmj nor scenes/" + name + ".json)";
     case ResourceKind::Template:
       if (!assets.template_exists(name)) return "no template " + quoted(name);
       queued_.insert(name);

@@ -55,6 +55,8 @@ TEST(ContentChecker, EveryMisspelledNameFailsWithFileAndPlace) {
                    "GunBurstScript: no template 'Prefabs/Tank/Bulet'"},
       {"override", "/Prefabs/Camera/CameraRig_2.json: overrides/Pivot/Main Camera:Camera.m_dept: unknown setting "
                    "'m_dept' of Camera"},
+      {"scene", "/scenes/title.json: objects/10/children/3/components/4/m_scene: setting 'm_scene' of SceneButton: no "
+                "scene 'level_l'"},
   };
   for (const Case& c : cases) {
     std::string out;
