@@ -35,8 +35,8 @@ class PreviewRocket : public AbstractDamage {
         .add("m_max_speed", &PreviewRocket::m_max_speed)
         .add("TimeLeft", &PreviewRocket::TimeLeft)
         .add("ExplosionRadius", &PreviewRocket::ExplosionRadius)
-        .add("AnimExplosion", &PreviewRocket::AnimExplosion)
-        .add("SoundShoot", &PreviewRocket::SoundShoot)
+        .add("AnimExplosion", &PreviewRocket::AnimExplosion, engine::ResourceKind::Template)
+        .add("SoundShoot", &PreviewRocket::SoundShoot, engine::ResourceKind::Sound)
         .add("m_rotate_rocket", &PreviewRocket::m_rotate_rocket)
         .add("m_camera_shake", &PreviewRocket::m_camera_shake)
         .add("m_damage_object", &PreviewRocket::m_damage_object);

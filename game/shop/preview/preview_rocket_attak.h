@@ -16,7 +16,7 @@ class PreviewRocketAttak : public engine::Component {
   float m_shoot_cooldown = 0;
 
   static void fields(engine::Fields<PreviewRocketAttak>& f) {
-    f.add("Bullet", &PreviewRocketAttak::Bullet)
+    f.add("Bullet", &PreviewRocketAttak::Bullet, engine::ResourceKind::Template)
         .add("Damage", &PreviewRocketAttak::Damage)
         .add("ShootingRate", &PreviewRocketAttak::ShootingRate);
   }
