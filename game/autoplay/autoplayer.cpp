@@ -56,14 +56,22 @@ void Autoplayer::release(engine::VirtualInput& input) {
   if (player_ == 1) input.set_button("AShot1", false, kSource);
 }
 
-PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) const {
+PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) {
+  if (PlayerStatsScript* s = tank_.get(); s && s->object().active_in_hierarchy()) return s;
+  tank_.reset();
+  double now = runtime.time().unscaled_time();
+  if (now < next_tank_search_) return nullptr;
+  next_tank_search_ = now + 0.25;  // a dead tank comes back later: look now and then
   const char* name = player_ == 2 ? "pl2" : "pl1";
   engine::Scene& scene = runtime.scene();
   for (std::size_t i = 0; i < scene.root_count(); ++i) {
     std::vector<PlayerStatsScript*> all;
     scene.root(i)->get_components_in_children(all);
     for (PlayerStatsScript* s : all)
-      if (s->Name() == name && s->object().active_in_hierarchy()) return s;
+      if (s->Name() == name && s->object().active_in_hierarchy()) {
+        tank_ = s->weak_self<PlayerStatsScript>();
+        return s;
+      }
   }
   return nullptr;
 }

@@ -35,7 +35,7 @@ class Autoplayer {
   };
   enum class Goal { None, Fight, Health, Pickup, Hunt, Explore };
 
-  PlayerStatsScript* find_tank(engine::Runtime& runtime) const;
+  PlayerStatsScript* find_tank(engine::Runtime& runtime);
   void look(const LevelView& level, engine::Vec2 here, const engine::Vec2& view_half);
   void choose_goal(engine::Runtime& runtime, const LevelView& level, engine::Vec2 here, float health_share);
   bool next_unseen(const NavGrid& grid, Cell from, Cell& out) const;
@@ -43,6 +43,8 @@ class Autoplayer {
   bool sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const;
 
   int player_;
+  engine::Weak<PlayerStatsScript> tank_;
+  double next_tank_search_ = 0;
   std::string horizontal_, vertical_, fire_;
   std::vector<Memory> memory_;
   std::vector<uint8_t> seen_;  // cells that have been on screen

@@ -49,6 +49,7 @@ for k in ("speed", "damage2", "damage4", "heal5", "heal10", "rate", "resist40", 
     LAYER_OF[k] = "Bonus"
 
 MISSING = set()
+STAND = {"TankEnemyAI.m_state_tank": "STAND"}
 STAND_INS = set()
 # Until an enemy's own template exists, a counted stand-in holds its place, so the level keeps
 # its mission; buildings get the depot.
@@ -117,8 +118,10 @@ LEVEL_1_PLAN = [
 def level_1():
     # The training ground keeps the layout the first tests and recorded inputs know.
     lv = Level(1, "Boot Camp", "KILL_ALL_ENEMY", 36, 20, "grass", "World1_Calm")
+    # Five Scouts that stand their ground: the first one 9-10 units from the spawn, inside the
+    # player's auto-aim (10) and outside its own sight (7).
     for i, (x, y) in enumerate([(12, 13), (22, 3), (30, 8), (22, 14), (33, 17)], 1):
-        put(lv, "scout", x, y, "scout_%d" % i)
+        put(lv, "scout", x, y, "scout_%d" % i, STAND)
     lv.objects.append(("Building", "Prefabs/Level/Depot", 24.5, 9.5, "depot", {}))
     for x, y in [(6, 8), (6, 9), (20, 12), (27, 4)]:
         put(lv, "crate", x, y)
@@ -249,7 +252,7 @@ def level_2():
     start_area(lv, 4, 19)
     # Four standing Scouts near the start as a warm-up; the roamers are kept in the far half.
     for i, (x, y) in enumerate([(14, 15), (17, 21), (20, 9), (24, 14)]):
-        put(lv, "scout", x, y, "scout_%d" % (i + 1))
+        put(lv, "scout", x, y, "scout_%d" % (i + 1), STAND)
     for i, (x, y) in enumerate([(30, 8), (34, 16), (35, 4), (28, 19)]):
         put(lv, "scout", x, y, "roamer_%d" % (i + 1), {"TankEnemyAI.m_state_tank": "MOVE_RANDOM"})
     put(lv, "medkit", 31, 10)
