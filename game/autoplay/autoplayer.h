@@ -43,6 +43,8 @@ class Autoplayer {
   bool sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const;
 
   int player_;
+  bool trace_;  // TREADFIRE_AUTOPLAY_TRACE set: a line every 10 game seconds on the log
+  double next_trace_ = 0;
   engine::Weak<PlayerStatsScript> tank_;
   double next_tank_search_ = 0;
   std::string horizontal_, vertical_, fire_;
@@ -52,6 +54,14 @@ class Autoplayer {
   Goal goal_ = Goal::None;
   engine::Vec2 goal_point_;
   engine::Weak<engine::Object> goal_object_;
+  double goal_since_ = 0;  // when the current goal was chosen
+  // Goals given up for a while (a pickup it cannot reach or take, an enemy it cannot get to).
+  struct Ignored {
+    engine::Weak<engine::Object> object;
+    double until;
+  };
+  std::vector<Ignored> ignored_;
+  bool ignored(const engine::Weak<engine::Object>& o, double now) const;
   std::vector<Cell> route_;
   double next_route_ = 0, next_think_ = 0;
   // Getting unstuck.
