@@ -34,7 +34,8 @@ TEST(LevelChecker, NamesEveryFaultOfABrokenMap) {
            Fault{"one-point road", "object 5 \"stub\": a polyline needs at least 2 points, found 1"},
            Fault{"object outside the map", "object 3 \"far\""},
            Fault{"uncounted container", "warning: objects in \"Level/Enemy/North\" do not count for the mission"},
-           Fault{"summary", "broken.tmj: 4 errors, 1 warning"},
+           Fault{"unknown mission", "map: map property \"mission\": 'KILL_EVERYONE' is no mission"},
+           Fault{"summary", "broken.tmj: 5 errors, 1 warning"},
        })
     EXPECT_NE(out.find(f.text), std::string::npos) << f.what << "\n" << out;
   EXPECT_NE(out.find("lies outside the map"), std::string::npos) << out;
