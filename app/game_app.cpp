@@ -16,17 +16,13 @@
 #include "engine/store/key_value_store.h"
 #include "game/core/constants.h"
 #include "game/core/interface_language.h"
+#include "game/level/level_checker.h"
 #include "game/level/level_scene.h"
 #include "game/register_game.h"
 
 namespace app {
 
 namespace {
-
-LevelChecker& level_checker() {
-  static LevelChecker c;
-  return c;
-}
 
 // "--set KEY=VALUE": an int when VALUE is a whole number that fits, else a string.
 void apply_store_setting(const std::string& key, const std::string& value) {
@@ -39,8 +35,6 @@ void apply_store_setting(const std::string& key, const std::string& value) {
 }
 
 }  // namespace
-
-void set_level_checker(LevelChecker checker) { level_checker() = std::move(checker); }
 
 void install_scene_resolver(engine::Runtime& runtime) {
   // A level's map file wins over a scene file of the same name.
@@ -62,13 +56,7 @@ int run(const Options& options) {
     return 0;
   }
   game::register_game_components();
-  if (options.check_levels) {
-    if (!level_checker()) {
-      std::cerr << "treadfire: this build has no level loader\n";
-      return 1;
-    }
-    return level_checker()(options.level_files);
-  }
+  if (options.check_levels) return check_levels(options.level_files, std::cout);
 
   engine::PlatformOptions popts;
   popts.headless = options.headless;

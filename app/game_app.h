@@ -19,9 +19,6 @@ inline constexpr const char* kLaunchScene = "title";
 int run(const Options& options);
 int run(int argc, char** argv);
 
-// Level maps plug in here (the level loader registers both when it is built in).
-using LevelChecker = std::function<int(const std::vector<std::string>& files)>;
-void set_level_checker(LevelChecker checker);
 // Scenes beyond the scene files: returns an empty builder for names it does not know.
 void install_scene_resolver(engine::Runtime& runtime);
 

@@ -26,6 +26,7 @@
 #include "game/damage/money_throw.h"
 #include "game/damage/score_throw_value.h"
 #include "game/effects/effect_system.h"
+#include "game/enemies/register_enemies.h"
 #include "game/hud/effect_icons.h"
 #include "game/hud/effect_icons_slot.h"
 #include "game/level/register_level.h"
@@ -67,6 +68,7 @@ void register_game_components() {
   done = true;
   engine::register_engine_components();
   register_level_components();
+  register_enemy_components();
   register_level_flow_components();
   register_menus_components();
   auto& registry = engine::ComponentRegistry::global();

@@ -10,10 +10,11 @@
 
 #include "engine/assets/data_value.h"
 #include "engine/assets/template.h"
+#include "engine/core/runtime_service.h"
 
 namespace engine {
 
-class Assets {
+class Assets final : public RuntimeService {
  public:
   Assets();
 

@@ -21,6 +21,7 @@ std::array<std::string, kLayerCount>& names() {
     a[14] = "Trigger";
     a[15] = "Pickup";
     a[16] = "Decoration";
+    a[17] = "WayPoint";
     return a;
   }();
   return n;

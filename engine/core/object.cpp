@@ -8,7 +8,6 @@
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/pool/object_pool.h"
 
 namespace engine {
 
@@ -26,7 +25,7 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 
 Object::~Object() {
   life_->target = nullptr;
-  if (pool_bucket_) pool_forget(*pool_bucket_, this);
+  if (keeper_) keeper_->forget(this);
   children_.clear();
   components_.clear();
   --scene_->runtime().live_objects_;

@@ -7,13 +7,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object_keeper.h"
 #include "engine/core/weak.h"
 
 namespace engine {
 
 class Scene;
 class Runtime;
-struct PoolBucket;
 
 class Object;
 void destroy(Object* object);
@@ -123,7 +123,6 @@ class Object {
   bool destroy_pending() const { return destroy_pending_; }
 
   // Set by the pool for objects it manages.
-  PoolBucket* pool_bucket() const { return pool_bucket_; }
   bool in_pool() const { return in_pool_; }
 
  private:
@@ -152,7 +151,7 @@ class Object {
   bool destroy_pending_ = false;
   bool dying_ = false;  // being destroyed now: forced inactive
   bool in_pool_ = false;
-  PoolBucket* pool_bucket_ = nullptr;
+  ObjectKeeper* keeper_ = nullptr;  // the pool bucket of a pooled copy
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;

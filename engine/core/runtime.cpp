@@ -4,14 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
-#include "engine/events/messenger.h"
-#include "engine/input/virtual_input.h"
-#include "engine/pool/object_pool.h"
 
 namespace engine {
 
@@ -19,12 +15,12 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime()
-    : routines_(std::make_unique<RoutineScheduler>(time_)),
-      messenger_(std::make_unique<Messenger>()),
-      input_(std::make_unique<VirtualInput>()),
-      assets_(std::make_unique<Assets>()) {
-  pool_ = std::make_unique<ObjectPool>(*this);
+std::size_t detail::next_service_slot() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+Runtime::Runtime() : routines_(std::make_unique<RoutineScheduler>(time_)) {
   persistent_ = std::make_unique<Scene>(*this, "persistent");
   scene_ = std::make_unique<Scene>(*this, "untitled");
   for (auto& l : lists_) l.reserve(1024);
@@ -38,8 +34,22 @@ Runtime::~Runtime() {
   scene_.reset();
   persistent_.reset();
   flush_destroyed();
-  pool_.reset();
+  // Services end in the reverse order they were made; one may still use those made before it.
+  while (!services_made_.empty()) {
+    RuntimeService* last = services_made_.back();
+    services_made_.pop_back();
+    for (auto& s : services_)
+      if (s.get() == last) s.reset();
+  }
   if (g_current == this) g_current = previous_current_;
+}
+
+void Runtime::adopt_service(std::size_t slot, std::unique_ptr<RuntimeService> service) {
+  if (slot >= services_.size()) services_.resize(slot + 1);
+  RuntimeService* s = service.get();
+  services_[slot] = std::move(service);
+  services_made_.push_back(s);
+  s->begin_frame(time_.frame_);
 }
 
 Runtime& Runtime::current() { return *g_current; }
@@ -157,7 +167,8 @@ void Runtime::tick(int64_t real_delta_us) {
   time_.game_remainder_ = scaled_units % 1024;
   time_.game_us_ += game_delta;
   time_.delta_ = float(game_delta * 1e-6);
-  input_->begin_frame(time_.frame_);
+  // By index: a service may make another one while it begins its frame.
+  for (std::size_t i = 0; i < services_made_.size(); ++i) services_made_[i]->begin_frame(time_.frame_);
 
   run_pending_starts();
   time_.fixed_accum_us_ += game_delta;
@@ -254,7 +265,7 @@ void Runtime::unload_active_scene() {
   flush_destroyed();
   scene_->destroy_all();
   flush_destroyed();
-  pool_->forget_scene_objects();
+  for (std::size_t i = 0; i < services_made_.size(); ++i) services_made_[i]->scene_unloaded();
 }
 
 void Runtime::load_scene(std::string_view name) { pending_scene_ = std::string(name); }

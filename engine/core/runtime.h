@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/runtime_service.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -36,6 +38,16 @@ class FixedStepSystem {
 using SceneBuilder = std::function<bool(Runtime&, Scene&)>;
 using SceneResolver = std::function<SceneBuilder(std::string_view name)>;
 
+namespace detail {
+std::size_t next_service_slot();
+// One slot per service type, numbered on first use.
+template <class T>
+std::size_t service_slot() {
+  static const std::size_t slot = next_service_slot();
+  return slot;
+}
+}  // namespace detail
+
 class Runtime {
  public:
   Runtime();
@@ -49,11 +61,32 @@ class Runtime {
 
   Time& time() { return time_; }
   Random& random() { return random_; }
-  Messenger& messenger() { return *messenger_; }
-  ObjectPool& pool() { return *pool_; }
-  VirtualInput& input() { return *input_; }
   RoutineScheduler& routines() { return *routines_; }
-  Assets& assets() { return *assets_; }
+
+  // The service of type T (a RuntimeService), made on first use with the runtime or nothing
+  // as its argument. It lives until the runtime ends, after every scene.
+  template <class T>
+  T& service() {
+    std::size_t slot = detail::service_slot<T>();
+    if (slot >= services_.size() || !services_[slot]) {
+      static_assert(std::is_base_of_v<RuntimeService, T>);
+      if constexpr (std::is_constructible_v<T, Runtime&>)
+        adopt_service(slot, std::make_unique<T>(*this));
+      else
+        adopt_service(slot, std::make_unique<T>());
+    }
+    return static_cast<T&>(*services_[slot]);
+  }
+  // The engine's own services. Templates only so that this layer names them without
+  // including them: callers include the service's header, as they must to use it.
+  template <class T = Messenger>
+  T& messenger() { return service<T>(); }
+  template <class T = ObjectPool>
+  T& pool() { return service<T>(); }
+  template <class T = VirtualInput>
+  T& input() { return service<T>(); }
+  template <class T = Assets>
+  T& assets() { return service<T>(); }
 
   // Scenes. The persistent scene holds the single instances and survives scene loads.
   Scene& scene() { return *scene_; }
@@ -132,14 +165,13 @@ class Runtime {
   Component* find_single_instance(std::type_index type);
   Object* create_single_instance_object(std::string_view name);
   void register_single_instance(std::type_index type, Component* c);
+  void adopt_service(std::size_t slot, std::unique_ptr<RuntimeService> service);
 
   Time time_;
   Random random_;
   std::unique_ptr<RoutineScheduler> routines_;
-  std::unique_ptr<Messenger> messenger_;
-  std::unique_ptr<ObjectPool> pool_;
-  std::unique_ptr<VirtualInput> input_;
-  std::unique_ptr<Assets> assets_;
+  std::vector<std::unique_ptr<RuntimeService>> services_;  // by slot
+  std::vector<RuntimeService*> services_made_;              // in the order they were made
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> scene_;
   std::vector<Component*> lists_[3];  // update, fixed update, late update

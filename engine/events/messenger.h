@@ -13,6 +13,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/runtime_service.h"
+
 namespace engine {
 
 // A typed event name: broadcasting through it converts arguments to the one signature.
@@ -22,7 +24,7 @@ struct EventName {
   constexpr explicit EventName(std::string_view n) : name(n) {}
 };
 
-class Messenger {
+class Messenger final : public RuntimeService {
  public:
   Messenger();
   ~Messenger();

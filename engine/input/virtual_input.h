@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/runtime_service.h"
 
 namespace engine {
 
@@ -24,11 +25,11 @@ inline constexpr int kPlayback = 5;  // --input files and test scenarios
 inline constexpr int kCount = 6;
 }  // namespace input_source
 
-class VirtualInput {
+class VirtualInput final : public RuntimeService {
  public:
   // Called by the runtime at the start of each frame: edges of the last frame are cleared
   // and values set since then take effect.
-  void begin_frame(int64_t frame);
+  void begin_frame(int64_t frame) override;
 
   // Sources set values; several sources may drive one name (the largest magnitude wins).
   void set_axis(std::string_view name, float value, int source = 0);

@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 constexpr int kDefault = 0, kWater = 4, kUI = 5, kPlayer = 8, kEnemy = 9, kOnlyPlayer2 = 10, kBounds = 11,
-              kBullet = 12, kEnemyBullet = 13, kTrigger = 14, kPickup = 15, kDecoration = 16;
+              kBullet = 12, kEnemyBullet = 13, kTrigger = 14, kPickup = 15, kDecoration = 16,
+              kWayPoint = 17;
 
 constexpr uint32_t bit(int i) { return 1u << i; }
 
@@ -16,7 +17,7 @@ constexpr uint32_t bit(int i) { return 1u << i; }
 // game's special ones.
 constexpr uint32_t kSolid = ~(bit(kWater) | bit(kUI) | bit(kPlayer) | bit(kEnemy) | bit(kOnlyPlayer2) |
                               bit(kBounds) | bit(kBullet) | bit(kEnemyBullet) | bit(kTrigger) | bit(kPickup) |
-                              bit(kDecoration));
+                              bit(kDecoration) | bit(kWayPoint));
 
 int named(std::string_view name) {
   int i = layer_index(name);

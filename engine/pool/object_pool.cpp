@@ -15,7 +15,7 @@ ObjectPool::ObjectPool(Runtime& runtime) : runtime_(runtime) {}
 
 ObjectPool::~ObjectPool() {
   for (auto& [path, b] : buckets_)
-    for (Object* o : b->idle) o->pool_bucket_ = nullptr;
+    for (Object* o : b->idle) o->keeper_ = nullptr;
 }
 
 PoolBucket* ObjectPool::bucket(std::string_view path, bool create) {
@@ -39,7 +39,7 @@ Object* ObjectPool::make_copy(PoolBucket& b) {
   InstantiateOptions options;
   options.force_inactive = true;
   Object* o = instantiate(*b.prefab, runtime_.scene(), options);
-  o->pool_bucket_ = &b;
+  o->keeper_ = &b;
   o->in_pool_ = true;
   ++b.created;
   return o;
@@ -78,7 +78,7 @@ Object* ObjectPool::spawn(std::string_view path, Vec3 position, float rotation, 
 
 void ObjectPool::despawn(Object* o) {
   if (!o || o->in_pool_ || o->destroy_pending()) return;
-  if (!o->pool_bucket_) {
+  if (!o->keeper_) {
     destroy(o);
     return;
   }
@@ -86,10 +86,10 @@ void ObjectPool::despawn(Object* o) {
   o->set_active(false);
   // Back to the scene's roots, so that ending a container does not end pooled copies.
   if (o->parent()) o->set_parent(nullptr, false);
-  o->pool_bucket_->idle.push_back(o);
+  static_cast<PoolBucket*>(o->keeper_)->idle.push_back(o);  // only buckets keep objects
 }
 
-bool ObjectPool::is_spawned(const Object* o) const { return o && o->pool_bucket_ && !o->in_pool_; }
+bool ObjectPool::is_spawned(const Object* o) const { return o && o->keeper_ && !o->in_pool_; }
 
 int ObjectPool::idle_count(std::string_view path) const {
   auto it = buckets_.find(path);
@@ -108,8 +108,7 @@ void ObjectPool::forget_scene_objects() {
   for (auto& [path, b] : buckets_) b->idle.erase(std::remove(b->idle.begin(), b->idle.end(), nullptr), b->idle.end());
 }
 
-void pool_forget(PoolBucket& bucket, Object* object) {
-  auto& idle = bucket.idle;
+void PoolBucket::forget(Object* object) {
   idle.erase(std::remove(idle.begin(), idle.end(), object), idle.end());
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object_keeper.h"
+#include "engine/core/runtime_service.h"
 
 namespace engine {
 
@@ -17,7 +19,10 @@ class Object;
 class Runtime;
 struct Template;
 
-struct PoolBucket {
+struct PoolBucket final : ObjectKeeper {
+  // An object that ends while pooled leaves its bucket.
+  void forget(Object* object) override;
+
   std::string path;
   std::shared_ptr<const Template> prefab;
   std::vector<Object*> idle;  // inactive copies ready to spawn
@@ -25,10 +30,10 @@ struct PoolBucket {
   int created = 0;            // copies made
 };
 
-class ObjectPool {
+class ObjectPool final : public RuntimeService {
  public:
   explicit ObjectPool(Runtime& runtime);
-  ~ObjectPool();
+  ~ObjectPool() override;
 
   // Loads the template by resource path and makes copies until count are idle. Returns false
   // when there is no such template.
@@ -51,17 +56,14 @@ class ObjectPool {
 
   // Called after a scene unload: copies that ended with their scene are forgotten.
   void forget_scene_objects();
+  void scene_unloaded() override { forget_scene_objects(); }
 
  private:
-  friend void pool_forget(PoolBucket& bucket, Object* object);
   PoolBucket* bucket(std::string_view path, bool create);
   Object* make_copy(PoolBucket& b);
 
   Runtime& runtime_;
   std::map<std::string, std::unique_ptr<PoolBucket>, std::less<>> buckets_;
 };
-
-// An object that ends while pooled leaves its bucket.
-void pool_forget(PoolBucket& bucket, Object* object);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_folder.h"
 #include "engine/core/log.h"

@@ -1,0 +1,135 @@
+#include "game/enemies/tank_enemy_move_to_point.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "game/damage/enemy_stats_script.h"
+#include "game/damage/part_lookup.h"
+
+using engine::Vec2;
+using engine::Vec3;
+using StateMove = TankEnemyMoveToPoint::StateMove;
+
+float enemy_heading_to(Vec2 from, Vec2 to) {
+  float b = engine::planar_angle({0, 1}, to - from);
+  return from.x < to.x ? -b : b;
+}
+
+void TankEnemyMoveToPoint::on_create() {
+  engine::Object& o = object();
+  m_rb2d = weak_of(o.get_component<engine::Rigidbody>());
+  std::vector<engine::CircleCollider*> circles;
+  o.get_components(circles);
+  for (auto* c : circles)
+    if (!c->is_trigger()) {
+      m_cc2d = weak_of(c);
+      break;
+    }
+  m_enemy_stats = weak_of(o.get_component<EnemyStatsScript>());
+  if (!m_rb2d || !m_cc2d || !m_enemy_stats)
+    engine::log_once("TankEnemyMoveToPoint:" + o.name(), "TankEnemyMoveToPoint on '" + o.name() +
+                                                             "': needs a Rigidbody, a solid CircleCollider and an EnemyStatsScript");
+}
+
+void TankEnemyMoveToPoint::on_disable() {
+  stop_routine(probe_);
+  probe_running = false;
+  set_state(StateMove::IDLE, true);
+}
+
+void TankEnemyMoveToPoint::set_state(StateMove s, bool notify) {
+  m_state_move = s;
+  if (notify) DelegateStateChanged.invoke(s);
+}
+
+void TankEnemyMoveToPoint::move_to_point(Vec3 pos) {
+  if (!probe_running && is_obstacle_avoidance && object().active_in_hierarchy())
+    probe_ = start_routine(check_obstacle_avoidance());
+  m_move_position = pos;
+  set_state(m_is_bmp ? StateMove::MOTION : StateMove::ROTATION, true);
+}
+
+float TankEnemyMoveToPoint::angle_to(Vec3 point) const {
+  return engine::planar_angle(object().up(), point.xy() - object().position().xy());
+}
+
+float TankEnemyMoveToPoint::planar_distance_to(Vec3 point) const {
+  return engine::distance(point.xy(), object().position().xy());
+}
+
+float TankEnemyMoveToPoint::thrust() const {
+  auto* stats = m_enemy_stats.get();
+  return stats ? stats->m_BaseSpeed : 0.0f;
+}
+
+float TankEnemyMoveToPoint::radius() const {
+  auto* c = m_cc2d.get();
+  if (!c) return 0.0f;
+  // The world radius: a tank scaled up (a mini-boss) probes past its own, larger nose.
+  Vec2 s = object().lossy_scale();
+  return c->radius() * std::fmax(std::fabs(s.x), std::fabs(s.y));
+}
+
+void TankEnemyMoveToPoint::rotate_tank(Vec3 pos, float speed_factor) {
+  auto* stats = m_enemy_stats.get();
+  float max_step = (stats ? stats->m_BaseRotation : 0.0f) * speed_factor;
+  engine::Object& o = object();
+  float goal = enemy_heading_to(o.position().xy(), pos.xy());
+  o.set_rotation(engine::step_angle_toward(o.rotation(), goal, max_step));
+}
+
+void TankEnemyMoveToPoint::fixed_update() {
+  engine::Rigidbody* rb = m_rb2d.get();
+  switch (m_state_move) {
+    case StateMove::IDLE:
+      return;
+    case StateMove::ROTATION:
+      if (angle_to(m_move_position) <= 0.1f) {
+        set_state(StateMove::MOTION, true);
+        return;
+      }
+      rotate_tank(m_move_position, 1);
+      if (planar_distance_to(m_move_position) <= m_distance_stop) set_state(StateMove::MOTION, true);
+      return;
+    case StateMove::MOTION:
+      if (angle_to(m_move_position) > 2.0f) rotate_tank(m_move_position, 1);
+      if (rb) rb->add_force(object().up() * thrust());
+      if (planar_distance_to(m_move_position) <= m_distance_stop) set_state(StateMove::IDLE, true);
+      return;
+    case StateMove::OBSTACLE_AVOIDANCE:
+      if (angle_to(m_move_obstacle_avoidance) > 2.0f) rotate_tank(m_move_obstacle_avoidance, 2);
+      if (rb) rb->add_force(object().up() * thrust());
+      if (planar_distance_to(m_move_obstacle_avoidance) <= m_distance_stop) move_to_point(m_move_position);
+      return;
+  }
+}
+
+engine::Routine TankEnemyMoveToPoint::check_obstacle_avoidance() {
+  probe_running = true;
+  static thread_local std::vector<engine::RaycastHit> hits;
+  for (;;) {
+    engine::Object& o = object();
+    float reach = radius() + m_distance_obstacle_avoidance;
+    hits.clear();
+    engine::physics(runtime()).raycast_all(o.position().xy(), o.up(), reach, engine::kDefaultRaycastLayers, hits);
+    bool blocked = false;
+    for (const engine::RaycastHit& h : hits) {
+      if (!h.collider || h.collider->is_trigger()) continue;
+      engine::Object* hit = h.object();
+      if (hit == &o || (hit && hit->is_child_of(&o))) continue;
+      Vec2 detour = o.position().xy() + o.right() * (reach + 1.0f);
+      m_move_obstacle_avoidance = Vec3(detour, 0);
+      set_state(StateMove::OBSTACLE_AVOIDANCE, false);
+      blocked = true;
+      break;
+    }
+    if (!blocked) move_to_point(m_move_position);
+    co_await engine::wait_seconds(m_second_obstacle_avoidance);
+  }
+}
