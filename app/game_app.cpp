@@ -14,11 +14,11 @@
 #include "engine/core/scene.h"
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
-#include "game/core/constants.h"
-#include "game/core/interface_language.h"
 #include "game/level/level_checker.h"
 #include "game/level/level_scene.h"
+#include "game/core/interface_language.h"
 #include "game/register_game.h"
+#include "game/reset_game_statics.h"
 
 namespace app {
 
@@ -35,6 +35,11 @@ void apply_store_setting(const std::string& key, const std::string& value) {
 }
 
 }  // namespace
+
+bool end_run(std::unique_ptr<engine::Runtime> runtime) {
+  runtime.reset();
+  return engine::global_store().save();
+}
 
 void install_scene_resolver(engine::Runtime& runtime) {
   // A level's map file wins over a scene file of the same name.
@@ -64,7 +69,6 @@ int run(const Options& options) {
   popts.height = options.height;
   popts.fullscreen = options.fullscreen;
   popts.screenshot_path = options.screenshot;
-  popts.language = options.lang;
   std::unique_ptr<engine::Platform> platform =
       options.headless && options.screenshot.empty() ? engine::make_headless_platform() : engine::make_platform(popts);
   if (!platform->open(popts)) {
@@ -74,8 +78,6 @@ int run(const Options& options) {
     platform->open(popts);
   }
 
-  interface_language::set(platform->language());
-
   // Bad files are moved aside (and said so) by the store itself; only saves fail the run.
   engine::KeyValueStore& store = engine::global_store();
   store.open(options.save_dir.empty() ? platform->preference_path() : options.save_dir);
@@ -84,9 +86,13 @@ int run(const Options& options) {
     for (auto& [key, value] : options.sets) apply_store_setting(key, value);
     saved = store.save();
   }
-  Dravo::Constants::reset_all();
+  game::reset_game_statics();
 
-  engine::Runtime runtime;
+  // Its destroy handlers may still write to the store, so it ends before the last save.
+  auto owned_runtime = std::make_unique<engine::Runtime>();
+  engine::Runtime& runtime = *owned_runtime;
+  runtime.set_device(&platform->device());
+  game::apply_language(runtime, options.lang);
   runtime.random().set_seed(options.seed ? *options.seed
                                          : options.headless ? 12345u
                                                             : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -139,11 +145,15 @@ int run(const Options& options) {
   while (true) {
     if (frame_cap >= 0 && frames >= frame_cap) break;
     if (options.seconds >= 0 && runtime.time().time() + 1e-9 >= options.seconds) break;
+    if (runtime.device().quit_requested()) break;
     if (!platform->pump_events(runtime)) break;
     if (has_script) script.apply_due(runtime);
     if (autoplayer) autoplayer->apply(runtime);
+    // Input takes effect in the tick; it is stamped with the time the frame started from, which
+    // is the time playback compares with.
+    int64_t frame_start_us = runtime.time().game_us();
     runtime.tick(platform->wait_next_frame());
-    recorder.capture(runtime);
+    recorder.capture(runtime, frame_start_us);
     platform->draw(runtime);
     ++frames;
   }
@@ -154,8 +164,8 @@ int run(const Options& options) {
   if (!options.screenshot.empty() && !platform->screenshot(runtime, options.screenshot)) code = 1;
   std::string record_error;
   bool recorded = recorder.close(record_error);
-  saved = store.save() && saved;
   if (options.headless) std::cout << run_summary_json(runtime) << std::endl;
+  saved = end_run(std::move(owned_runtime)) && saved;
   platform->close();
   // Said last, where a person reading the end of the output sees it.
   if (!recorded) {

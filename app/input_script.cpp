@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,10 @@
 #include "game/core/input_names.h"
 
 namespace app {
+
+namespace {
+constexpr double kMaxTimeSeconds = 1e9;  // keeps the microseconds in range
+}  // namespace
 
 bool InputScript::load(const std::string& file, std::string& error) {
   std::string text, why;
@@ -47,26 +52,50 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
     char* end = nullptr;
     double time = std::strtod(time_text.c_str(), &end);
     if (*end || !std::isfinite(time) || time < 0) return fail("TIME should be seconds >= 0, not '" + time_text + "'");
+    if (time > kMaxTimeSeconds) return fail("TIME lies beyond " + std::to_string(int64_t(kMaxTimeSeconds)) + " s");
     float value = std::strtof(value_text.c_str(), &end);
     if (*end || !std::isfinite(value)) return fail("VALUE should be a number, not '" + value_text + "'");
     if (!InputNames::is_axis(name) && !InputNames::is_button(name))
       return fail("unknown input name '" + name + "'");
     if (InputNames::is_axis(name) && (value < -1 || value > 1)) return fail("an axis value lies in -1..1");
-    events_.push_back({time, name, value});
+    events_.push_back({time, std::llround(time * 1e6), name, value});
   }
   std::stable_sort(events_.begin(), events_.end(), [](auto& a, auto& b) { return a.time < b.time; });
   return true;
 }
 
 void InputScript::apply_due(engine::Runtime& runtime) {
-  double now = runtime.time().time() + 1e-9;
+  int64_t now = runtime.time().game_us();
   auto& input = runtime.input();
   // Playback has a source of its own, so live devices and a script do not fight.
-  while (next_ < events_.size() && events_[next_].time <= now) {
+  while (next_ < events_.size() && events_[next_].time_us <= now) {
     const InputEvent& e = events_[next_++];
-    if (InputNames::is_button(e.name)) input.set_button(e.name, e.value >= 0.5f, engine::input_source::kPlayback);
-    else input.set_axis(e.name, e.value, engine::input_source::kPlayback);
+    constexpr int kSource = engine::input_source::kPlayback;
+    if (InputNames::is_button(e.name)) {
+      input.set_button(e.name, e.value >= 0.5f, kSource);
+    } else {
+      input.set_axis(e.name, e.value, kSource);
+      input.set_axis_held(e.name, e.value != 0, kSource);  // like a stick pushed out of its dead zone
+    }
   }
+}
+
+std::string format_input_time(int64_t us) {
+  // Whole microseconds, so the text reads back as the same game time.
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%06lld", static_cast<long long>(us / 1000000),
+                static_cast<long long>(us % 1000000));
+  std::string t = text;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t;
+}
+
+std::string format_input_value(float value) {
+  // The shortest text that reads back as the same float.
+  char text[32];
+  auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : "0";
 }
 
 InputRecorder::~InputRecorder() {
@@ -90,7 +119,7 @@ void InputRecorder::note_failure() {
   if (write_error_ == 0) write_error_ = errno ? errno : EIO;
 }
 
-void InputRecorder::capture(engine::Runtime& runtime) {
+void InputRecorder::capture(engine::Runtime& runtime, int64_t frame_start_us) {
   if (!out_) return;
   now_.clear();
   runtime.input().snapshot(now_);
@@ -100,9 +129,9 @@ void InputRecorder::capture(engine::Runtime& runtime) {
     if (!InputNames::is_axis(name) && !InputNames::is_button(name)) continue;
     auto it = std::find_if(last_.begin(), last_.end(), [&](auto& p) { return p.first == name; });
     float before = it == last_.end() ? 0.0f : it->second;
-    if (std::fabs(before - value) > 1e-4f &&
-        std::fprintf(out_, "%.4f %s %.3f\n", runtime.time().time(), name.c_str(), value) < 0)
-      note_failure();
+    if (before == value) continue;
+    std::string line = format_input_time(frame_start_us) + " " + name + " " + format_input_value(value) + "\n";
+    if (std::fputs(line.c_str(), out_) < 0) note_failure();
   }
   last_.swap(now_);
 }

@@ -2,6 +2,7 @@
 // Virtual input as text, one change per line: "TIME NAME VALUE" (seconds of game time since
 // the start, an axis or button name, its value; a button is held while its value is 1).
 // Blank lines and lines starting with '#' are ignored.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace app {
 
 struct InputEvent {
   double time = 0;
+  int64_t time_us = 0;  // the same, in the game clock's microseconds
   std::string name;
   float value = 0;
 };
@@ -33,12 +35,21 @@ class InputScript {
   std::size_t next_ = 0;
 };
 
-// Writes the changes of the virtual input, frame by frame, in the same format.
+// "1.016667": seconds with whole microseconds, trailing zeros dropped.
+std::string format_input_time(int64_t us);
+// The shortest text that reads back as the same value ("0.7", "-1").
+std::string format_input_value(float value);
+
+// Writes the changes of the virtual input, frame by frame, in the same format. Playing the file
+// back gives the same input on the same frames, so its run prints the same summary; recording
+// that playback again writes the same file.
 class InputRecorder {
  public:
   ~InputRecorder();
   bool open(const std::string& file, std::string& error);
-  void capture(engine::Runtime& runtime);
+  // After a frame's tick: the input that took effect in it, stamped with frame_start_us, the
+  // game time before the tick (when playback applies it).
+  void capture(engine::Runtime& runtime, int64_t frame_start_us);
   // False with "FILE: what" in error when any part of the recording failed to reach the file.
   bool close(std::string& error);
 

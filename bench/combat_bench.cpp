@@ -13,7 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/pool/object_pool.h"
 #include "engine/store/key_value_store.h"
-#include "game/core/constants.h"
+#include "game/reset_game_statics.h"
 #include "game/register_game.h"
 #include "game/weapons/abstract_gun_script.h"
 
@@ -63,7 +63,7 @@ struct Battle {
 void BM_BattleFrame(benchmark::State& state) {
   game::register_game_components();
   engine::global_store().reset_in_memory();
-  Dravo::Constants::reset_all();
+  game::reset_game_statics();
   Battle battle;
   for (int i = 0; i < 600; ++i) battle.frame();  // warm-up: pools, clips and caches settle
   uint64_t before = bench::allocation_count();

@@ -31,6 +31,7 @@
 #include "game/hud/effect_icons_slot.h"
 #include "game/level/register_level.h"
 #include "game/level_flow/register_level_flow.h"
+#include "game/terrain/register_terrain.h"
 #include "game/projectiles/barrel_script.h"
 #include "game/projectiles/mine_script.h"
 #include "game/projectiles/rocket_script_v2.h"
@@ -71,6 +72,7 @@ void register_game_components() {
   register_enemy_components();
   register_level_flow_components();
   register_menus_components();
+  register_terrain_components();
   auto& registry = engine::ComponentRegistry::global();
   registry.add<PoolSetup>();
   registry.add<SceneButton>();

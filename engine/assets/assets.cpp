@@ -61,6 +61,12 @@ std::optional<std::string> Assets::find_file(std::string_view path,
 
 bool Assets::template_exists(std::string_view path) const { return find_file(path, {".json"}).has_value(); }
 
+std::vector<std::string> Assets::loaded_template_paths() const {
+  std::vector<std::string> paths;
+  for (auto& [path, t] : templates_) paths.push_back(path);
+  return paths;
+}
+
 std::shared_ptr<const Template> Assets::load_template(std::string_view path) {
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
   LoadErrors errors;

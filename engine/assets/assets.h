@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/data_value.h"
+#include "engine/assets/resource_kind.h"
 #include "engine/assets/template.h"
 #include "engine/core/runtime_service.h"
 
@@ -39,7 +40,14 @@ class Assets final : public RuntimeService {
 
   void clear_cache();
 
+  // Set while content is being checked: every resource name a loaded file sets is asked about.
+  void set_resource_check(ResourceCheck check) { resource_check_ = std::move(check); }
+  const ResourceCheck& resource_check() const { return resource_check_; }
+  // Resource paths of the templates loaded so far (the broken ones included).
+  std::vector<std::string> loaded_template_paths() const;
+
  private:
+  ResourceCheck resource_check_;
   std::vector<std::string> roots_;
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
   std::map<std::string, std::shared_ptr<const DataValue>, std::less<>> json_;

@@ -16,6 +16,7 @@
 
 #include "engine/assets/data_value.h"
 #include "engine/assets/object_ref.h"
+#include "engine/assets/resource_kind.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -243,19 +244,23 @@ struct FieldInfo {
   std::string name;
   std::string expected;
   std::function<bool(Component&, const DataValue&, FieldContext&)> apply;
+  ResourceKind resource = ResourceKind::None;  // what a name it holds names (strings, lists of them)
 };
 
 template <class T>
 class Fields {
  public:
   explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
-  // A member of T or of one of its bases.
+  // A member of T or of one of its bases; a resource name gives its kind
+  // (f.add("m_sprite", &SpriteRenderer::m_sprite, ResourceKind::Sprite)).
   template <class F, class B>
-  Fields& add(const char* name, F B::*member) {
+  Fields& add(const char* name, F B::*member, ResourceKind resource = ResourceKind::None) {
     static_assert(std::is_base_of_v<B, T>);
-    out_.push_back({name, FieldReader<F>::expected, [member](Component& c, const DataValue& v, FieldContext& ctx) {
+    out_.push_back({name, FieldReader<F>::expected,
+                    [member](Component& c, const DataValue& v, FieldContext& ctx) {
                       return FieldReader<F>::read(v, static_cast<T&>(c).*member, ctx);
-                    }});
+                    },
+                    resource});
     return *this;
   }
   // Takes over the settings a base class declares.

@@ -16,9 +16,19 @@ namespace {
 
 std::string join(const std::string& place, const std::string& key) { return place.empty() ? key : place + "/" + key; }
 
+// The first resource the value names (a string, or a list of strings) that the check misses.
+std::string missing_resource(const FieldInfo& f, const DataValue& value, const ResourceCheck& check) {
+  if (f.resource == ResourceKind::None || !check) return "";
+  if (value.is_string()) return value.text.empty() ? "" : check(f.resource, value.text);
+  for (auto& item : value.items)
+    if (item.is_string() && !item.text.empty())
+      if (std::string missing = check(f.resource, item.text); !missing.empty()) return missing;
+  return "";
+}
+
 // Applies one setting to a component; returns an error text or "".
 std::string apply_setting(Component& c, const ComponentType& type, const std::string& key, const DataValue& value,
-                          FieldContext& ctx) {
+                          FieldContext& ctx, const ResourceCheck& check) {
   const FieldInfo* f = type.field(key);
   if (!f) {
     std::string known;
@@ -29,11 +39,13 @@ std::string apply_setting(Component& c, const ComponentType& type, const std::st
   if (!f->apply(c, value, ctx))
     return "setting '" + key + "' of " + type.name + " should be " +
            (ctx.error.empty() ? f->expected + std::string(", not ") + value.kind_name() : ctx.error);
+  if (std::string missing = missing_resource(*f, value, check); !missing.empty())
+    return "setting '" + key + "' of " + type.name + ": " + missing;
   return "";
 }
 
 bool parse_component(const DataValue& data, ComponentSpec& out, const std::string& file, const std::string& place,
-                     LoadErrors& errors) {
+                     const Assets& assets, LoadErrors& errors) {
   out.place = place;
   if (!data.is_object()) {
     errors.add(file, place, "a component should be an object with a \"type\"");
@@ -59,7 +71,7 @@ bool parse_component(const DataValue& data, ComponentSpec& out, const std::strin
       else out.enabled = value.boolean;
       continue;
     }
-    std::string error = apply_setting(*scratch, *out.type, key, value, ctx);
+    std::string error = apply_setting(*scratch, *out.type, key, value, ctx, assets.resource_check());
     if (!error.empty()) {
       errors.add(file, join(place, key), error);
       continue;
@@ -109,7 +121,7 @@ void parse_removals(const DataValue& value, ObjectSpec& out, const std::string& 
 }
 
 void parse_replacements(const DataValue& value, ObjectSpec& out, const std::string& file, const std::string& at,
-                        LoadErrors& errors) {
+                        const Assets& assets, LoadErrors& errors) {
   if (!value.is_object()) {
     errors.add(file, at, "\"replace\" should be an object of \"child/path:Component\": component");
     return;
@@ -124,7 +136,7 @@ void parse_replacements(const DataValue& value, ObjectSpec& out, const std::stri
       continue;
     }
     ComponentSpec replacement;
-    if (!parse_component(spec, replacement, file, edit.place, errors)) continue;
+    if (!parse_component(spec, replacement, file, edit.place, assets, errors)) continue;
     edit.components.push_back(std::move(replacement));
     out.edits.push_back(std::move(edit));
   }
@@ -157,7 +169,8 @@ void parse_additions(const DataValue& value, ObjectSpec& out, const std::string&
         std::string item_place = place + "/" + std::to_string(i);
         if (what == "components") {
           ComponentSpec spec;
-          if (parse_component(list.items[i], spec, file, item_place, errors)) edit.components.push_back(std::move(spec));
+          if (parse_component(list.items[i], spec, file, item_place, assets, errors))
+            edit.components.push_back(std::move(spec));
         } else {
           ObjectSpec child;
           if (parse_object_spec(list.items[i], child, file, item_place, assets, errors))
@@ -221,7 +234,7 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
       }
       for (std::size_t i = 0; i < value.items.size(); ++i) {
         ComponentSpec spec;
-        if (parse_component(value.items[i], spec, file, at + "/" + std::to_string(i), errors))
+        if (parse_component(value.items[i], spec, file, at + "/" + std::to_string(i), assets, errors))
           out.components.push_back(std::move(spec));
       }
     } else if (key == "children") {
@@ -248,7 +261,7 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
     } else if (key == "remove") {
       parse_removals(value, out, file, at, errors);
     } else if (key == "replace") {
-      parse_replacements(value, out, file, at, errors);
+      parse_replacements(value, out, file, at, assets, errors);
     } else if (key == "add") {
       parse_additions(value, out, file, at, assets, errors);
     } else if (key == "comment" || key == "//") {
@@ -412,7 +425,7 @@ Object* build_and_finish(const ObjectSpec& spec, const std::string& file, Scene&
 }  // namespace
 
 Object* instantiate(const ObjectSpec& spec, Scene& scene, const InstantiateOptions& options) {
-  return build_and_finish(spec, "scene", scene, options);
+  return build_and_finish(spec, options.file, scene, options);
 }
 
 Object* instantiate(const Template& t, Scene& scene, const InstantiateOptions& options) {
@@ -472,7 +485,7 @@ bool apply_override(Object& root, const std::string& key, const DataValue& value
     Component* c = target->component(i);
     if (c->type_name() != type_name) continue;
     FieldContext ctx;
-    error = apply_setting(*c, *type, field, value, ctx);
+    error = apply_setting(*c, *type, field, value, ctx, root.runtime().assets().resource_check());
     return error.empty();
   }
   error = "override '" + key + "': object '" + target->name() + "' has no " + type_name;

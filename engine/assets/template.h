@@ -89,6 +89,7 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
 struct InstantiateOptions {
   Object* parent = nullptr;
   LoadErrors* errors = nullptr;  // build problems (edits, overrides) go here instead of the log
+  std::string file = "scene";    // names a spec's file in those messages
   bool set_transform = false;
   Vec3 position;
   float rotation = 0;

@@ -9,7 +9,7 @@
 namespace engine {
 
 void AudioSource::fields(Fields<AudioSource>& f) {
-  f.add("m_clip", &AudioSource::m_clip)
+  f.add("m_clip", &AudioSource::m_clip, engine::ResourceKind::Sound)
       .add("m_volume", &AudioSource::m_volume)
       .add("m_pitch", &AudioSource::m_pitch)
       .add("m_loop", &AudioSource::m_loop)

@@ -25,12 +25,17 @@ void Routine::promise_type::unhandled_exception() {
     what = e.what();
   } catch (...) {
   }
-  std::string owner = record && record->owner ? std::string(record->owner->type_name()) : "?";
-  log("routine of " + owner + " stopped by an exception: " + what);
+  failed = true;
+  Component* owner = record ? record->owner : nullptr;
+  std::string type = owner ? std::string(owner->type_name()) : "?";
+  std::string where = owner ? " on '" + owner->object().name() + "'" : "";
+  log_once(type + ".routine", "routine of " + type + where + " stopped by an exception: " + what);
   if (record) record->stop_requested = true;
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+  // A failed sub-routine does not hand control back: its parents end with it.
+  if (h.promise().failed) return std::noop_coroutine();
   if (auto parent = h.promise().continuation) return parent;
   return std::noop_coroutine();
 }

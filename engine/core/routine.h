@@ -7,7 +7,8 @@
 //   start_routine(run());
 //
 // A routine belongs to a component and ends when its object is deactivated or destroyed.
-// Awaiting another Routine runs it to completion as a sub-routine.
+// Awaiting another Routine runs it to completion as a sub-routine. An exception ends the whole
+// routine, sub-routine and the parents awaiting it; it is logged once per component type.
 #include <coroutine>
 #include <cstdint>
 
@@ -30,6 +31,7 @@ class Routine {
   struct promise_type {
     RoutineRecord* record = nullptr;
     std::coroutine_handle<> continuation;  // the awaiting parent of a sub-routine
+    bool failed = false;                   // ended by an exception: the parent ends too
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -1,6 +1,6 @@
 #pragma once
 // The component runtime: scenes, the frame loop, time, routines, and the services every
-// component may use (messenger, pool, random, input).
+// component may use (messenger, pool, random, input, the device).
 #include <exception>
 #include <functional>
 #include <memory>
@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/device.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime_service.h"
@@ -87,6 +88,11 @@ class Runtime {
   T& input() { return service<T>(); }
   template <class T = Assets>
   T& assets() { return service<T>(); }
+
+  // The device the game runs on; a FakeDevice of the runtime's own until the platform sets one.
+  Device& device() { return device_ ? *device_ : own_device_; }
+  // Null goes back to the runtime's own fake. The device must outlive its use here.
+  void set_device(Device* device) { device_ = device; }
 
   // Scenes. The persistent scene holds the single instances and survives scene loads.
   Scene& scene() { return *scene_; }
@@ -169,6 +175,8 @@ class Runtime {
 
   Time time_;
   Random random_;
+  FakeDevice own_device_;
+  Device* device_ = nullptr;
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::unique_ptr<RuntimeService>> services_;  // by slot
   std::vector<RuntimeService*> services_made_;              // in the order they were made

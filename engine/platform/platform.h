@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/device.h"
+
 namespace engine {
 
 class Runtime;
@@ -18,7 +20,6 @@ struct PlatformOptions {
   int target_fps = 60;
   std::string title = "Treadfire";
   std::string screenshot_path;  // written after the last frame when set
-  std::string language;         // "en" or "ru"; empty = the device's
 };
 
 class Platform {
@@ -34,11 +35,11 @@ class Platform {
   virtual int64_t wait_next_frame() = 0;
   // Writes the last drawn frame as PNG; false when nothing could be written.
   virtual bool screenshot(Runtime& runtime, const std::string& path) = 0;
-  // "en", "ru", ...: the device language (lower-case ISO 639-1), or the option's override.
-  virtual std::string language() const = 0;
+  // Language, addresses, quitting, the clock: the real device when there is a window, a
+  // FakeDevice (clock fixed) headless.
+  virtual Device& device() = 0;
   // The folder for the player's saved data.
   virtual std::string preference_path() const = 0;
-  virtual void open_url(const std::string& url) = 0;
   virtual void close() = 0;
 };
 

@@ -18,7 +18,7 @@ constexpr int kMaxLoopsPerStep = 64;  // a tiny looping state and a long frame m
 }  // namespace
 
 void Animator::fields(Fields<Animator>& f) {
-  f.add("m_controller", &Animator::m_controller)
+  f.add("m_controller", &Animator::m_controller, engine::ResourceKind::Animation)
       .add("m_speed", &Animator::m_speed)
       .add("m_unscaled_time", &Animator::m_unscaled_time);
 }

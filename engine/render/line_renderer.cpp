@@ -16,7 +16,7 @@ void LineRenderer::fields(Fields<LineRenderer>& f) {
       .add("m_end_color", &LineRenderer::m_end_color)
       .add("m_use_world_space", &LineRenderer::m_use_world_space)
       .add("m_loop", &LineRenderer::m_loop)
-      .add("m_sprite", &LineRenderer::m_sprite);
+      .add("m_sprite", &LineRenderer::m_sprite, engine::ResourceKind::Sprite);
 }
 
 void LineRenderer::set_position_count(int n) { m_positions.resize(std::size_t(std::max(0, n))); }

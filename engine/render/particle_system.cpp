@@ -43,7 +43,7 @@ void ParticleSystem::fields(Fields<ParticleSystem>& f) {
       .add("m_shape_radius", &ParticleSystem::m_shape_radius)
       .add("m_shape_angle", &ParticleSystem::m_shape_angle)
       .add("m_drag", &ParticleSystem::m_drag)
-      .add("m_sprite", &ParticleSystem::m_sprite)
+      .add("m_sprite", &ParticleSystem::m_sprite, engine::ResourceKind::Sprite)
       .add("m_additive", &ParticleSystem::m_additive)
       .add("m_seed", &ParticleSystem::m_seed);
 }

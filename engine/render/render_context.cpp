@@ -26,6 +26,8 @@ SpriteAtlas& RenderContext::atlas() {
       atlas_.load(*file, textures_);
     else
       log_once("render:no atlas", "no sprite index (atlas/sprites.json) under the asset folders: sprites draw nothing");
+    // Pictures made from the level maps have an atlas of their own (a map change repacks only it).
+    if (auto file = runtime().assets().find_file("atlas_levels/sprites", {".json"})) atlas_.load(*file, textures_);
   }
   return atlas_;
 }

@@ -8,7 +8,7 @@ namespace engine {
 
 void SpriteRenderer::fields(Fields<SpriteRenderer>& f) {
   f.inherit<Drawable>()
-      .add("m_sprite", &SpriteRenderer::m_sprite)
+      .add("m_sprite", &SpriteRenderer::m_sprite, engine::ResourceKind::Sprite)
       .add("m_color", &SpriteRenderer::m_color)
       .add("m_flip_x", &SpriteRenderer::m_flip_x)
       .add("m_flip_y", &SpriteRenderer::m_flip_y)

@@ -31,6 +31,12 @@ void TileGridRenderer::set_grid(int width, int height, Vec2 cell_size, std::vect
   resolved_once_ = false;
 }
 
+void TileGridRenderer::set_palette_entry(std::size_t index, std::string sprite) {
+  if (index >= m_palette.size()) return;
+  m_palette[index] = std::move(sprite);
+  resolved_once_ = false;
+}
+
 void TileGridRenderer::resolve(SpriteAtlas& atlas) {
   if (resolved_once_ && resolved_.size() == m_palette.size()) return;
   resolved_.assign(m_palette.size(), nullptr);

@@ -30,6 +30,9 @@ class TileGridRenderer : public Drawable {
   void set_grid(int width, int height, Vec2 cell_size, std::vector<std::string> palette,
                 std::vector<uint16_t> cells, std::vector<uint8_t> flips = {});
 
+  // Swaps the sprite one palette entry draws (a tile animation's next frame).
+  void set_palette_entry(std::size_t index, std::string sprite);
+
   bool world_bounds(WorldBounds& out) override;
   TextureHandle sort_texture() override;
   void draw(DrawContext& ctx) override;

@@ -34,7 +34,7 @@ void Image::draw_ui(UiPainter& painter, const UiNode& node) {
       uv = s->uv;
       if (preserve_aspect && s->size.y > 0) r = fit_aspect(r, s->size.x / s->size.y);
     }
-  if (type == ImageType::FILLED) {
+  if (fill_type == ImageType::FILLED) {
     float f = clamp01(fill_amount);
     if (f <= 0) return;
     bool from_far = fill_origin == FillOrigin::RIGHT_OR_TOP;

@@ -15,7 +15,7 @@ class Image : public Graphic {
   TREADFIRE_COMPONENT(Image)
  public:
   std::string sprite;  // atlas path ("Sprites/UI/panel"); empty: plain colour
-  ImageType type = ImageType::SIMPLE;
+  ImageType fill_type = ImageType::SIMPLE;  // not "type": that key names the component in data
   FillMethod fill_method = FillMethod::HORIZONTAL;
   FillOrigin fill_origin = FillOrigin::LEFT_OR_BOTTOM;
   float fill_amount = 1;
@@ -23,8 +23,8 @@ class Image : public Graphic {
 
   static void fields(Fields<Image>& f) {
     f.inherit<Graphic>()
-        .add("sprite", &Image::sprite)
-        .add("type", &Image::type)
+        .add("sprite", &Image::sprite, engine::ResourceKind::Sprite)
+        .add("fill_type", &Image::fill_type)
         .add("fill_method", &Image::fill_method)
         .add("fill_origin", &Image::fill_origin)
         .add("fill_amount", &Image::fill_amount)

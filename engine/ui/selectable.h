@@ -37,8 +37,8 @@ class Selectable : public Component, public PointerHandler {
         .add("normal_color", &Selectable::normal_color)
         .add("pressed_color", &Selectable::pressed_color)
         .add("disabled_color", &Selectable::disabled_color)
-        .add("pressed_sprite", &Selectable::pressed_sprite)
-        .add("disabled_sprite", &Selectable::disabled_sprite)
+        .add("pressed_sprite", &Selectable::pressed_sprite, engine::ResourceKind::Sprite)
+        .add("disabled_sprite", &Selectable::disabled_sprite, engine::ResourceKind::Sprite)
         .add("target_graphic", &Selectable::target_graphic)
         .add("min_touch_size", &Selectable::min_touch_size)
         .add("click_sound", &Selectable::click_sound);

@@ -10,6 +10,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/texture_registry.h"
 #include "engine/ui/text_engine.h"
+#include "engine/ui/text_table.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
@@ -46,7 +47,18 @@ std::string Text::resolved_font() {
   return font_file_;
 }
 
+void Text::on_enable() { apply_key(); }
+
+void Text::apply_key() {
+  if (key.empty()) return;
+  TextTable& texts = TextTable::of(runtime());
+  if (texts.version() == key_version_) return;
+  key_version_ = texts.version();
+  text = texts.get(key);
+}
+
 TextLayout Text::layout_for(Vec2 box) {
+  apply_key();
   TextStyle style{resolved_font(), font_size, wrap, line_spacing};
   std::string key = style.font + '\x1f' + std::to_string(font_size) + '\x1f' + (wrap ? '1' : '0') + '\x1f' +
                     std::to_string(line_spacing) + '\x1f' + std::to_string(box.x) + '\x1f' + std::to_string(box.y) +
@@ -74,6 +86,7 @@ Rect Text::block_rect(const Rect& r, const TextLayout& layout) const {
 }
 
 void Text::draw_ui(UiPainter& painter, const UiNode& node) {
+  apply_key();
   Color c = final_color(node);
   if (!(c.a > 0) || text.empty()) return;
   Rect r = node.frame.canvas_rect();

@@ -23,6 +23,9 @@ class Text : public Graphic {
   Text() { raycast_target = false; }  // labels do not catch pointers unless asked
 
   std::string text;
+  // When set, the text is the interface text of this key in the current language
+  // (engine/ui/text_table.h), looked up again when the language changes.
+  std::string key;
   // Font resource path ("Fonts/DejaVuSans-Bold": assets/Fonts/*.ttf, else the system's
   // DejaVu folder) or a .ttf file; empty: DejaVu Sans.
   std::string font;
@@ -40,6 +43,7 @@ class Text : public Graphic {
   static void fields(Fields<Text>& f) {
     f.inherit<Graphic>()
         .add("text", &Text::text)
+        .add("key", &Text::key)
         .add("font", &Text::font)
         .add("font_size", &Text::font_size)
         .add("alignment", &Text::alignment)
@@ -54,7 +58,11 @@ class Text : public Graphic {
   }
 
   const std::string& get_text() const { return text; }
-  void set_text(std::string t) { text = std::move(t); }
+  // Text set by code replaces a key's text for good.
+  void set_text(std::string t) {
+    text = std::move(t);
+    key.clear();
+  }
 
   // The layout in a box of the given size (canvas units), best fit applied.
   TextLayout layout_for(Vec2 box);
@@ -68,10 +76,14 @@ class Text : public Graphic {
   Rect block_rect(const Rect& rect, const TextLayout& layout) const;
 
   void draw_ui(UiPainter& painter, const UiNode& node) override;
+  void on_enable() override;
   void on_destroy() override;
 
  private:
   std::string resolved_font();
+  void apply_key();
+
+  uint32_t key_version_ = 0;  // the text table's version the key was last looked up in
 
   std::string font_key_, font_file_;  // the font setting last resolved, and its file
   std::string layout_key_;

@@ -47,8 +47,8 @@ class TouchStick : public Graphic, public PointerHandler {
         .add("knob_radius", &TouchStick::knob_radius)
         .add("dead_zone", &TouchStick::dead_zone)
         .add("tap_time", &TouchStick::tap_time)
-        .add("base_sprite", &TouchStick::base_sprite)
-        .add("knob_sprite", &TouchStick::knob_sprite)
+        .add("base_sprite", &TouchStick::base_sprite, engine::ResourceKind::Sprite)
+        .add("knob_sprite", &TouchStick::knob_sprite, engine::ResourceKind::Sprite)
         .add("idle_position", &TouchStick::idle_position)
         .add("idle_alpha", &TouchStick::idle_alpha);
   }

@@ -21,6 +21,6 @@ class Effect : public engine::Component {
   void on_trigger_enter(engine::Collider& other) override;
 
   static void fields(engine::Fields<Effect>& f) {
-    f.add("m_effect", &Effect::m_effect).add("SoundMoney", &Effect::SoundMoney).add("m_shine", &Effect::m_shine);
+    f.add("m_effect", &Effect::m_effect).add("SoundMoney", &Effect::SoundMoney, engine::ResourceKind::Sound).add("m_shine", &Effect::m_shine, engine::ResourceKind::Template);
   }
 };

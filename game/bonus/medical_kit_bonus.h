@@ -23,7 +23,7 @@ class MedicalKitBonus : public AbstractBonus {
   void on_create() override;
 
   static void fields(engine::Fields<MedicalKitBonus>& f) {
-    f.add("m_health", &MedicalKitBonus::m_health).add("SoundMoney", &MedicalKitBonus::SoundMoney);
+    f.add("m_health", &MedicalKitBonus::m_health).add("SoundMoney", &MedicalKitBonus::SoundMoney, engine::ResourceKind::Sound);
   }
   static void methods(engine::Methods<MedicalKitBonus>& m) { m.add("destroy_object", &MedicalKitBonus::destroy_object); }
 };

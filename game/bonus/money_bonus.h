@@ -17,6 +17,6 @@ class MoneyBonus : public AbstractBonus {
   void destroy_object();
 
   static void fields(engine::Fields<MoneyBonus>& f) {
-    f.add("m_money", &MoneyBonus::m_money).add("m_shine", &MoneyBonus::m_shine).add("SoundMoney", &MoneyBonus::SoundMoney);
+    f.add("m_money", &MoneyBonus::m_money).add("m_shine", &MoneyBonus::m_shine, engine::ResourceKind::Template).add("SoundMoney", &MoneyBonus::SoundMoney, engine::ResourceKind::Sound);
   }
 };

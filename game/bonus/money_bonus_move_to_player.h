@@ -27,7 +27,7 @@ class MoneyBonusMoveToPlayer : public AbstractBonus {
 
   static void fields(engine::Fields<MoneyBonusMoveToPlayer>& f) {
     f.add("m_money", &MoneyBonusMoveToPlayer::m_money)
-        .add("m_shine", &MoneyBonusMoveToPlayer::m_shine)
+        .add("m_shine", &MoneyBonusMoveToPlayer::m_shine, engine::ResourceKind::Template)
         .add("m_speed_move", &MoneyBonusMoveToPlayer::m_speed_move)
         .add("m_distance_to_take", &MoneyBonusMoveToPlayer::m_distance_to_take);
   }

@@ -24,7 +24,7 @@ class ShieldKit : public AbstractBonus {
   static void fields(engine::Fields<ShieldKit>& f) {
     f.add("m_arrmor", &ShieldKit::m_arrmor)
         .add("m_play_anim_exit_text", &ShieldKit::m_play_anim_exit_text)
-        .add("SoundMoney", &ShieldKit::SoundMoney);
+        .add("SoundMoney", &ShieldKit::SoundMoney, engine::ResourceKind::Sound);
   }
   static void methods(engine::Methods<ShieldKit>& m) { m.add("destroy_object", &ShieldKit::destroy_object); }
 };

@@ -28,6 +28,16 @@ engine::Vec3 on_axes(engine::Vec3 base, engine::Vec3 offset, CameraShake::ShakeM
 
 }  // namespace
 
+void CameraShake::reset_shared() {
+  tr = {};
+  elapsed = 0;
+  i_Duration = 0;
+  i_Power = 0;
+  percentComplete = 1;
+  i_Mode = ShakeMode::XYZ;
+  originalPos = {};
+}
+
 void CameraShake::Shake(float duration, float power) { Shake(duration, power, ShakeMode::XYZ); }
 
 void CameraShake::Shake(float duration, float power, ShakeMode mode) {

@@ -31,6 +31,8 @@ class CameraShake : public engine::Component {
   static inline engine::Vec3 originalPos;
 
   static void Shake(float duration, float power);
+  // No shake running and no shaken object (a new game).
+  static void reset_shared();
   static void Shake(float duration, float power, ShakeMode mode);
 
   // "BOOM": a building or boss explodes.

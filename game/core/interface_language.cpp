@@ -1,14 +1,25 @@
 #include "game/core/interface_language.h"
 
-namespace interface_language {
-namespace {
-std::string& current() {
-  static std::string code = "en";
-  return code;
+#include "engine/core/runtime.h"
+#include "engine/ui/text_table.h"
+#include "game/core/save_catalogue.h"
+
+namespace game {
+
+std::string choose_language(std::string_view option, std::string_view stored, std::string_view device) {
+  for (std::string_view choice : {option, stored, device})
+    if (!choice.empty()) return std::string(choice);
+  return std::string(engine::TextTable::kFallbackLanguage);
 }
-}  // namespace
 
-void set(std::string_view code) { current() = code.empty() ? "en" : std::string(code.substr(0, 2)); }
-const std::string& get() { return current(); }
+void apply_language(engine::Runtime& runtime, std::string_view option) {
+  engine::TextTable::of(runtime).set_language(
+      choose_language(option, SaveCatalogue::language(), runtime.device().language()));
+}
 
-}  // namespace interface_language
+void store_language_choice(engine::Runtime& runtime, std::string_view language) {
+  SaveCatalogue::set_language(language);
+  engine::TextTable::of(runtime).set_language(language);
+}
+
+}  // namespace game

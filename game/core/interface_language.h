@@ -1,15 +1,20 @@
 #pragma once
-// The language the interface speaks ("en", "ru"), set once by the application from the
-// command line or the device. Texts pick their English or Russian version by it.
+// The language of the interface texts: the command line's choice, else the player's stored
+// choice ("LANGUAGE", for a settings screen), else the device's. A language without a text table
+// gives English.
 #include <string>
 #include <string_view>
 
-namespace interface_language {
+namespace engine {
+class Runtime;
+}
 
-void set(std::string_view code);
-const std::string& get();
-inline bool is_russian() { return get() == "ru"; }
-// The Russian text on a Russian interface, the English one otherwise.
-inline std::string_view pick(std::string_view en, std::string_view ru) { return is_russian() ? ru : en; }
+namespace game {
 
-}  // namespace interface_language
+std::string choose_language(std::string_view option, std::string_view stored, std::string_view device);
+// Sets the runtime's text table to the chosen language.
+void apply_language(engine::Runtime& runtime, std::string_view option = {});
+// Stores the player's choice (saved with the next save) and switches to it.
+void store_language_choice(engine::Runtime& runtime, std::string_view language);
+
+}  // namespace game

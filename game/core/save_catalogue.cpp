@@ -85,5 +85,8 @@ void SaveCatalogue::set_last_chest_open(uint64_t ticks) {
   store().set_string(kLastChestOpen, std::to_string(ticks));
 }
 
+std::string SaveCatalogue::language() { return store().get_string(kLanguage, ""); }
+void SaveCatalogue::set_language(std::string_view language) { store().set_string(kLanguage, std::string(language)); }
+
 bool SaveCatalogue::gdpr_answered() { return store().has_key(kResultGdpr); }
 int32_t SaveCatalogue::gdpr_sdk_declined() { return store().get_int(kResultGdprSdk, 0); }

@@ -2,6 +2,7 @@
 // The one place that reads each stored key with the value the game uses when it is absent, and
 // that keeps the stored form of the two 64-bit values (decimal text).
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class SaveCatalogue {
@@ -41,6 +42,10 @@ class SaveCatalogue {
   // UTC time of the last chest opening in 100 ns ticks. Unparsable text reads as 0 (logged once).
   static uint64_t last_chest_open();
   static void set_last_chest_open(uint64_t ticks);
+
+  // The interface language the player chose; empty when the device's is used.
+  static std::string language();
+  static void set_language(std::string_view language);
 
   static bool gdpr_answered();        // "result_gdpr" present
   static int32_t gdpr_sdk_declined();  // "result_gdpr_sdk", 0

@@ -19,6 +19,7 @@ inline constexpr std::string_view kMusicOn = "MUSIC_ON";
 inline constexpr std::string_view kSoundOn = "SOUND_ON";
 inline constexpr std::string_view kPostProc = "POST_PROC";
 inline constexpr std::string_view kRadarOn = "RADAR_ON";
+inline constexpr std::string_view kLanguage = "LANGUAGE";  // "en", "ru": the player's choice
 inline constexpr std::string_view kRateUs = "RateUs";
 inline constexpr std::string_view kLastChestOpen = "LastChestOpen";  // decimal 100 ns UTC ticks
 inline constexpr std::string_view kResultGdpr = "result_gdpr";

@@ -46,7 +46,7 @@ class EnemyStatsScript : public engine::Component {
 
   static void fields(engine::Fields<EnemyStatsScript>& f) {
     f.add("m_health", &EnemyStatsScript::m_health)
-        .add("AnimExplosion", &EnemyStatsScript::AnimExplosion)
+        .add("AnimExplosion", &EnemyStatsScript::AnimExplosion, engine::ResourceKind::Template)
         .add("m_BaseSpeed", &EnemyStatsScript::m_BaseSpeed)
         .add("m_BaseRotation", &EnemyStatsScript::m_BaseRotation)
         .add("m_damage", &EnemyStatsScript::m_damage);

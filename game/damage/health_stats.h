@@ -45,9 +45,9 @@ class HealthStats : public engine::Component {
 
   static void fields(engine::Fields<HealthStats>& f) {
     f.add("m_health", &HealthStats::m_health)
-        .add("m_crater", &HealthStats::m_crater)
-        .add("m_anim_explosion", &HealthStats::m_anim_explosion)
-        .add("SoundDead", &HealthStats::SoundDead)
+        .add("m_crater", &HealthStats::m_crater, engine::ResourceKind::Template)
+        .add("m_anim_explosion", &HealthStats::m_anim_explosion, engine::ResourceKind::Template)
+        .add("SoundDead", &HealthStats::SoundDead, engine::ResourceKind::Sound)
         .add("m_is_immortal", &HealthStats::m_is_immortal);
   }
 

@@ -5,10 +5,15 @@
 
 PreloadMoney& PreloadMoney::instance(engine::Runtime& runtime) { return runtime.single_instance<PreloadMoney>(); }
 
+const std::map<PreloadMoney::NameMoney, std::string>& PreloadMoney::prefab_paths() {
+  static const std::map<NameMoney, std::string> paths = {{NameMoney::BRONZE, "Prefabs/Bonus/Money/BronzeMoney"},
+                                                         {NameMoney::SILVER, "Prefabs/Bonus/Money/SilverMoney"},
+                                                         {NameMoney::GOLD, "Prefabs/Bonus/Money/GoldMoney"}};
+  return paths;
+}
+
 void PreloadMoney::on_create() {
-  m_prefabs = {{NameMoney::BRONZE, "Prefabs/Bonus/Money/BronzeMoney"},
-               {NameMoney::SILVER, "Prefabs/Bonus/Money/SilverMoney"},
-               {NameMoney::GOLD, "Prefabs/Bonus/Money/GoldMoney"}};
+  m_prefabs = prefab_paths();
   // A missing template is logged by the pool; spawning it later yields nothing.
   for (auto& [name, path] : m_prefabs) runtime().pool().preload(path, kPreloadCount);
 }

@@ -12,6 +12,8 @@ class PreloadMoney : public engine::Component {
   static constexpr int kPreloadCount = 10;
 
   static PreloadMoney& instance(engine::Runtime& runtime);
+  // The coin templates by kind.
+  static const std::map<NameMoney, std::string>& prefab_paths();
 
   // The coin template's resource path; empty for an unknown kind.
   const std::string& GetPrefabMoney(NameMoney name) const;

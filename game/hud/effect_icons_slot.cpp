@@ -30,7 +30,7 @@ void ConcreteEffectIcon::find_parts() {
   if (auto* green = m_green_image.get()) {
     // Templates cannot name an image's kind (its key is taken by the component's), so the
     // overlay is made a bar that empties from the top here.
-    green->type = engine::ImageType::FILLED;
+    green->fill_type = engine::ImageType::FILLED;
     green->fill_method = engine::FillMethod::VERTICAL;
     green->fill_origin = engine::FillOrigin::LEFT_OR_BOTTOM;
     green->set_enabled(false);
@@ -57,7 +57,7 @@ void ConcreteEffectIcon::clear_all() {
   if (auto* green = m_green_image.get()) {
     // Templates cannot name an image's kind (its key is taken by the component's), so the
     // overlay is made a bar that empties from the top here.
-    green->type = engine::ImageType::FILLED;
+    green->fill_type = engine::ImageType::FILLED;
     green->fill_method = engine::FillMethod::VERTICAL;
     green->fill_origin = engine::FillOrigin::LEFT_OR_BOTTOM;
     green->set_enabled(false);

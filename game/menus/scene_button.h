@@ -12,7 +12,7 @@ class SceneButton : public engine::Component {
  public:
   std::string m_scene = "level_1";
 
-  static void fields(engine::Fields<SceneButton>& f) { f.add("m_scene", &SceneButton::m_scene); }
+  static void fields(engine::Fields<SceneButton>& f) { f.add("m_scene", &SceneButton::m_scene, engine::ResourceKind::Scene); }
 
   void on_enable() override;
   void on_disable() override;

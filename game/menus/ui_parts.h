@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -46,9 +47,30 @@ inline void set_interactable(engine::Selectable* s, bool value) {
 inline void set_active(engine::Object* o, bool value) {
   if (o) o->set_active(value);
 }
-// Connects a click; returns the id (0 when there is no button).
-inline engine::CallbackId on_click(engine::Button* button, std::function<void()> f) {
-  return button ? button->on_click.add(std::move(f)) : 0;
-}
+
+// The clicks a screen connected, disconnected together (buttons already gone are skipped).
+class Clicks {
+ public:
+  Clicks() = default;
+  Clicks(const Clicks&) = delete;
+  Clicks& operator=(const Clicks&) = delete;
+  ~Clicks() { clear(); }
+  void add(engine::Button* button, std::function<void()> f) {
+    if (!button) return;
+    entries_.push_back({button->weak_self<engine::Button>(), button->on_click.add(std::move(f))});
+  }
+  void clear() {
+    for (auto& e : entries_)
+      if (engine::Button* b = e.button.get()) b->on_click.remove(e.id);
+    entries_.clear();
+  }
+
+ private:
+  struct Entry {
+    engine::Weak<engine::Button> button;
+    engine::CallbackId id;
+  };
+  std::vector<Entry> entries_;
+};
 
 }  // namespace ui_parts

@@ -44,8 +44,8 @@ class barrelScript : public engine::Component {
         .add("ExplosionForce", &barrelScript::ExplosionForce)
         .add("ExplosionRadius", &barrelScript::ExplosionRadius)
         .add("m_wait_and_destroy_time", &barrelScript::m_wait_and_destroy_time)
-        .add("m_anim_explosion", &barrelScript::m_anim_explosion)
-        .add("SoundExpl", &barrelScript::SoundExpl)
+        .add("m_anim_explosion", &barrelScript::m_anim_explosion, engine::ResourceKind::Template)
+        .add("SoundExpl", &barrelScript::SoundExpl, engine::ResourceKind::Sound)
         .add("m_camera_shake", &barrelScript::m_camera_shake);
   }
 

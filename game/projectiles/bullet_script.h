@@ -59,12 +59,12 @@ class BulletScript : public AbstractDamage {
         .add("ExplosionRadius", &BulletScript::ExplosionRadius)
         .add("m_is_damage_explosion", &BulletScript::m_is_damage_explosion)
         .add("type_damage", &BulletScript::type_damage)
-        .add("AnimExplosion", &BulletScript::AnimExplosion)
-        .add("SoundExpl", &BulletScript::SoundExpl)
+        .add("AnimExplosion", &BulletScript::AnimExplosion, engine::ResourceKind::Template)
+        .add("SoundExpl", &BulletScript::SoundExpl, engine::ResourceKind::Sound)
         .add("m_is_camera_shake", &BulletScript::m_is_camera_shake)
         .add("m_camera_shake", &BulletScript::m_camera_shake)
         .add("is_reflection", &BulletScript::is_reflection)
-        .add("m_sparcles", &BulletScript::m_sparcles)
+        .add("m_sparcles", &BulletScript::m_sparcles, engine::ResourceKind::Template)
         .add("m_damage_object", &BulletScript::m_damage_object);
   }
 

@@ -33,7 +33,7 @@ class LaserScript : public AbstractDamage {
     f.inherit<AbstractDamage>()
         .add("m_max_distance_laser", &LaserScript::m_max_distance_laser)
         .add("type_damage", &LaserScript::type_damage)
-        .add("AnimExplosion", &LaserScript::AnimExplosion)
+        .add("AnimExplosion", &LaserScript::AnimExplosion, engine::ResourceKind::Template)
         .add("m_damage_object", &LaserScript::m_damage_object);
   }
   static void methods(engine::Methods<LaserScript>& m) { m.add("destroy_object", &LaserScript::destroy_object); }

@@ -19,8 +19,8 @@ class mineScript : public AbstractBonus {
 
   static void fields(engine::Fields<mineScript>& f) {
     f.add("m_damage", &mineScript::m_damage)
-        .add("AnimExplosion", &mineScript::AnimExplosion)
-        .add("SoundExpl", &mineScript::SoundExpl)
+        .add("AnimExplosion", &mineScript::AnimExplosion, engine::ResourceKind::Template)
+        .add("SoundExpl", &mineScript::SoundExpl, engine::ResourceKind::Sound)
         .add("m_camera_shake", &mineScript::m_camera_shake);
   }
 };

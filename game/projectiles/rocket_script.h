@@ -59,10 +59,10 @@ class RocketScript : public AbstractDamage {
         .add("ExplosionForce", &RocketScript::ExplosionForce)
         .add("ExplosionRadius", &RocketScript::ExplosionRadius)
         .add("m_is_damage_explosion", &RocketScript::m_is_damage_explosion)
-        .add("AnimExplosion", &RocketScript::AnimExplosion)
+        .add("AnimExplosion", &RocketScript::AnimExplosion, engine::ResourceKind::Template)
         .add("m_is_camera_shake", &RocketScript::m_is_camera_shake)
         .add("m_camera_shake", &RocketScript::m_camera_shake)
-        .add("SoundShoot", &RocketScript::SoundShoot)
+        .add("SoundShoot", &RocketScript::SoundShoot, engine::ResourceKind::Sound)
         .add("m_rotate_rocket", &RocketScript::m_rotate_rocket)
         .add("m_damage_object", &RocketScript::m_damage_object);
   }

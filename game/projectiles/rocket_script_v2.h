@@ -54,8 +54,8 @@ class RocketScriptV2 : public AbstractDamage {
         .add("m_max_speed", &RocketScriptV2::m_max_speed)
         .add("TimeLeft", &RocketScriptV2::TimeLeft)
         .add("ExplosionRadius", &RocketScriptV2::ExplosionRadius)
-        .add("AnimExplosion", &RocketScriptV2::AnimExplosion)
-        .add("SoundShoot", &RocketScriptV2::SoundShoot)
+        .add("AnimExplosion", &RocketScriptV2::AnimExplosion, engine::ResourceKind::Template)
+        .add("SoundShoot", &RocketScriptV2::SoundShoot, engine::ResourceKind::Sound)
         .add("m_rotate_rocket", &RocketScriptV2::m_rotate_rocket)
         .add("m_camera_shake", &RocketScriptV2::m_camera_shake)
         .add("m_damage_object", &RocketScriptV2::m_damage_object);

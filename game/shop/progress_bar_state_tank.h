@@ -19,8 +19,8 @@ class ProgressBarStateTank : public engine::Component {
   std::vector<engine::Image*> m_images;
 
   static void fields(engine::Fields<ProgressBarStateTank>& f) {
-    f.add("m_sprite_enabled", &ProgressBarStateTank::m_sprite_enabled)
-        .add("m_sprite_disable", &ProgressBarStateTank::m_sprite_disable)
+    f.add("m_sprite_enabled", &ProgressBarStateTank::m_sprite_enabled, engine::ResourceKind::Sprite)
+        .add("m_sprite_disable", &ProgressBarStateTank::m_sprite_disable, engine::ResourceKind::Sprite)
         .add("m_progress", &ProgressBarStateTank::m_progress);
   }
 

@@ -17,7 +17,7 @@ class ButtonSounds : public engine::Component {
   std::string SoundShoot = "butt";
   engine::Button* m_button = nullptr;
 
-  static void fields(engine::Fields<ButtonSounds>& f) { f.add("SoundShoot", &ButtonSounds::SoundShoot); }
+  static void fields(engine::Fields<ButtonSounds>& f) { f.add("SoundShoot", &ButtonSounds::SoundShoot, engine::ResourceKind::Sound); }
 
   void on_create() override;
   void on_start() override;

@@ -14,7 +14,7 @@ class SceneMusic : public engine::Component {
   bool m_loop = true;
 
   static void fields(engine::Fields<SceneMusic>& f) {
-    f.add("m_music", &SceneMusic::m_music).add("m_loop", &SceneMusic::m_loop);
+    f.add("m_music", &SceneMusic::m_music, engine::ResourceKind::Music).add("m_loop", &SceneMusic::m_loop);
   }
 
   void on_start() override;

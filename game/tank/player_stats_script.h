@@ -64,8 +64,8 @@ class PlayerStatsScript : public engine::Component {
         .add("m_armor", &PlayerStatsScript::m_armor)
         .add("m_max_health", &PlayerStatsScript::m_max_health)
         .add("m_max_armor", &PlayerStatsScript::m_max_armor)
-        .add("m_AnimExplosion", &PlayerStatsScript::m_AnimExplosion)
-        .add("SoundDead", &PlayerStatsScript::SoundDead);
+        .add("m_AnimExplosion", &PlayerStatsScript::m_AnimExplosion, engine::ResourceKind::Template)
+        .add("SoundDead", &PlayerStatsScript::SoundDead, engine::ResourceKind::Sound);
   }
 
  private:

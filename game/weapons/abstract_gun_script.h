@@ -46,7 +46,7 @@ class AbstractGunScript : public engine::Component {
   static void fields(engine::Fields<AbstractGunScript>& f) {
     f.add("m_damage", &AbstractGunScript::m_damage)
         .add("ShootingRate", &AbstractGunScript::ShootingRate)
-        .add("SoundShoot", &AbstractGunScript::SoundShoot);
+        .add("SoundShoot", &AbstractGunScript::SoundShoot, engine::ResourceKind::Sound);
   }
 
   // Sprite size of a template's root (or its first child with a sprite); zero when it has none.

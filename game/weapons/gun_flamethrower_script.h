@@ -24,7 +24,7 @@ class GunFlamethrowerScript : public AbstractGunScript {
 
   static void fields(engine::Fields<GunFlamethrowerScript>& f) {
     f.inherit<AbstractGunScript>()
-        .add("m_fire", &GunFlamethrowerScript::m_fire)
+        .add("m_fire", &GunFlamethrowerScript::m_fire, engine::ResourceKind::Template)
         .add("m_shooting_rate", &GunFlamethrowerScript::m_shooting_rate)
         .add("m_position_fire", &GunFlamethrowerScript::m_position_fire);
   }

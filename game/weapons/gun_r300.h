@@ -25,11 +25,11 @@ class GunR300 : public AbstractGunScript {
 
   static void fields(engine::Fields<GunR300>& f) {
     f.inherit<AbstractGunScript>()
-        .add("m_bullet", &GunR300::m_bullet)
-        .add("m_bullet_rocket", &GunR300::m_bullet_rocket)
-        .add("m_anim_fire_shoot", &GunR300::m_anim_fire_shoot)
-        .add("m_anim_exhaust", &GunR300::m_anim_exhaust)
-        .add("m_sound_shoot_2", &GunR300::m_sound_shoot_2)
+        .add("m_bullet", &GunR300::m_bullet, engine::ResourceKind::Template)
+        .add("m_bullet_rocket", &GunR300::m_bullet_rocket, engine::ResourceKind::Template)
+        .add("m_anim_fire_shoot", &GunR300::m_anim_fire_shoot, engine::ResourceKind::Template)
+        .add("m_anim_exhaust", &GunR300::m_anim_exhaust, engine::ResourceKind::Template)
+        .add("m_sound_shoot_2", &GunR300::m_sound_shoot_2, engine::ResourceKind::Sound)
         .add("m_shooting_rate_rocket", &GunR300::m_shooting_rate_rocket);
   }
 

@@ -19,8 +19,8 @@ class GunSawScript : public AbstractGunScript {
 
   static void fields(engine::Fields<GunSawScript>& f) {
     f.inherit<AbstractGunScript>()
-        .add("Bullet", &GunSawScript::Bullet)
-        .add("AnimFireShoot", &GunSawScript::AnimFireShoot)
+        .add("Bullet", &GunSawScript::Bullet, engine::ResourceKind::Template)
+        .add("AnimFireShoot", &GunSawScript::AnimFireShoot, engine::ResourceKind::Template)
         .add("PositionFlashShoot", &GunSawScript::PositionFlashShoot)
         .add("m_PositionShoot", &GunSawScript::m_PositionShoot);
   }

@@ -18,9 +18,9 @@ class GunScript : public AbstractGunScript {
 
   static void fields(engine::Fields<GunScript>& f) {
     f.inherit<AbstractGunScript>()
-        .add("Bullet", &GunScript::Bullet)
-        .add("AnimFireShoot", &GunScript::AnimFireShoot)
-        .add("AnimExhaust", &GunScript::AnimExhaust);
+        .add("Bullet", &GunScript::Bullet, engine::ResourceKind::Template)
+        .add("AnimFireShoot", &GunScript::AnimFireShoot, engine::ResourceKind::Template)
+        .add("AnimExhaust", &GunScript::AnimExhaust, engine::ResourceKind::Template);
   }
 
  protected:

@@ -15,6 +15,6 @@ class LaserGunScript : public AbstractGunScript {
   void Shoot() override;
 
   static void fields(engine::Fields<LaserGunScript>& f) {
-    f.inherit<AbstractGunScript>().add("Bullet", &LaserGunScript::Bullet).add("AnimFireShoot", &LaserGunScript::AnimFireShoot);
+    f.inherit<AbstractGunScript>().add("Bullet", &LaserGunScript::Bullet, engine::ResourceKind::Template).add("AnimFireShoot", &LaserGunScript::AnimFireShoot, engine::ResourceKind::Template);
   }
 };

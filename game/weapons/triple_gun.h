@@ -18,8 +18,8 @@ class TripleGun : public AbstractGunScript {
 
   static void fields(engine::Fields<TripleGun>& f) {
     f.inherit<AbstractGunScript>()
-        .add("Bullet", &TripleGun::Bullet)
-        .add("AnimFireShoot", &TripleGun::AnimFireShoot)
+        .add("Bullet", &TripleGun::Bullet, engine::ResourceKind::Template)
+        .add("AnimFireShoot", &TripleGun::AnimFireShoot, engine::ResourceKind::Template)
         .add("m_position_gun_1", &TripleGun::m_position_gun_1)
         .add("m_position_gun_2", &TripleGun::m_position_gun_2)
         .add("m_position_gun_3", &TripleGun::m_position_gun_3)

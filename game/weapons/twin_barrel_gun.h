@@ -20,7 +20,7 @@ class TwinBarrelGun : public GunScript {
         .add("m_distance_between_gun", &TwinBarrelGun::m_distance_between_gun)
         .add("m_distance_exhaust", &TwinBarrelGun::m_distance_exhaust)
         .add("m_is_more_sounds", &TwinBarrelGun::m_is_more_sounds)
-        .add("m_list_sound_shoot", &TwinBarrelGun::m_list_sound_shoot);
+        .add("m_list_sound_shoot", &TwinBarrelGun::m_list_sound_shoot, engine::ResourceKind::Sound);
   }
 
  protected:

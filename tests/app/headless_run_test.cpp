@@ -82,18 +82,30 @@ TEST_F(HeadlessRun, SetWritesTheStoreBeforeTheRun) {
   EXPECT_NE(j.dump().find("\"NAME\":\"abc\""), std::string::npos) << j.dump();
 }
 
-TEST_F(HeadlessRun, RecordedInputPlaysBack) {
-  fs::path in = dir / "in.txt", rec = dir / "rec.txt";
-  std::ofstream(in) << "0 Vertical 1\n0.5 Fire1 1\n1 Fire1 0\n";
-  auto r = test::run_game("--headless --seconds 1.5 --input " + in.string() + " --record " + rec.string() + " " + save_dir());
-  ASSERT_EQ(r.exit_code, 0) << r.out;
-  std::ifstream recorded(rec);
-  std::string text((std::istreambuf_iterator<char>(recorded)), {});
-  EXPECT_NE(text.find("Vertical 1.000"), std::string::npos) << text;
-  EXPECT_NE(text.find("Fire1 1.000"), std::string::npos) << text;
-  EXPECT_NE(text.find("Fire1 0.000"), std::string::npos) << text;
-  auto again = test::run_game("--headless --seconds 0.5 --input " + rec.string() + " " + save_dir());
-  EXPECT_EQ(again.exit_code, 0) << "a recording is a valid input file\n" << again.out;
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A recording of a playback plays back to the same run, and recording it again gives the same
+// file: events land on the frame they were recorded in, with their exact values.
+TEST_F(HeadlessRun, RecordingsReplayFaithfully) {
+  fs::path a = dir / "a.txt", b = dir / "b.txt", c = dir / "c.txt";
+  // Off-frame times (1.01 s) and values a short print would round (0.35, -0.6).
+  std::ofstream(a) << "0 Vertical 1\n0.3 Horizontal 0.35\n0.5 Fire1 1\n1.01 Fire1 0\n1.5 Vertical -0.6\n"
+                      "2 HTurret 1\n2.5 Horizontal 0\n2.7 Fire1 1\n3 Vertical 0\n";
+  std::string run = "--headless --scene level_1 --seconds 3.5 --seed 7 " + save_dir();
+  auto first = test::run_game(run + " --input " + a.string() + " --record " + b.string());
+  auto second = test::run_game(run + " --input " + b.string() + " --record " + c.string());
+  ASSERT_EQ(first.exit_code, 0) << first.out;
+  ASSERT_EQ(second.exit_code, 0) << second.out;
+  ASSERT_FALSE(first.summary().empty()) << first.out;
+  EXPECT_EQ(first.summary(), second.summary());
+  EXPECT_EQ(read_file(b), read_file(c));
+  std::string recorded = read_file(b);
+  EXPECT_NE(recorded.find("\n0 Vertical 1\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("\n0.3 Horizontal 0.35\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("\n1.016667 Fire1 0\n"), std::string::npos) << "the first frame at or after 1.01 s\n" << recorded;
 }
 
 // Faults that show only at the end of a run are said last and fail the exit code.

@@ -10,7 +10,7 @@ using Coins = test::BonusWorld;
 
 TEST_F(Coins, CoinsPayFiveTimesTheirValueAndTwiceThatUnderDollar2x) {
   const std::pair<const char*, int> coins[] = {
-      {"Prefabs/Bonus/Money/BronzeMoney", 5}, {"Prefabs/Bonus/Money/SilverMoney", 15}, {"Prefabs/Bonus/Money/GoldMoney", 50}};
+      {"Prefabs/Bonus/Money/BronzeMoney", 5}, {"Prefabs/Bonus/Money/SilverMoney", 10}, {"Prefabs/Bonus/Money/GoldMoney", 25}};
   engine::Object* t = tank("pl1", {0, 0}, true, "Player", true);
   s.step();
   for (int factor : {1, 2}) {

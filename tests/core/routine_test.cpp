@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/frame_allocator.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/routine_scheduler.h"
@@ -49,6 +51,21 @@ struct Runner : engine::Component {
     log.push_back("parent-begin");
     co_await child();
     log.push_back("parent-end");
+  }
+  engine::Routine throws_after_a_wait() {
+    co_await engine::next_frame();
+    throw std::runtime_error("broken");
+  }
+  engine::Routine awaits_a_throwing_child() {
+    log.push_back("outer-begin");
+    co_await throws_after_a_wait();
+    log.push_back("outer-after-child");
+    co_await engine::next_frame();
+    log.push_back("outer-later");
+  }
+  engine::Routine grandparent() {
+    co_await awaits_a_throwing_child();
+    log.push_back("grandparent-after");
   }
   engine::Routine fixed() {
     co_await engine::next_fixed_step();
@@ -134,6 +151,25 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToTheEnd) {
   r->stop_routine(id);  // stops the child with it
   rt.run_frames(10);
   EXPECT_EQ(r->log, (std::vector<std::string>{"parent-begin"}));
+}
+
+TEST_F(RoutineTest, AThrowingSubRoutineEndsItsParentsAndIsLoggedOncePerType) {
+  std::vector<std::string> lines;
+  engine::LogSink before = engine::set_log_sink([&](std::string_view l) { lines.emplace_back(l); });
+  engine::reset_log_once();
+  engine::RoutineId id = r->start_routine(r->grandparent());
+  rt.run_frames(3);
+  EXPECT_EQ(r->log, (std::vector<std::string>{"outer-begin"})) << "nothing after the co_await runs";
+  EXPECT_FALSE(r->routine_running(id));
+  r->start_routine(r->awaits_a_throwing_child());
+  rt.run_frames(3);
+  engine::set_log_sink(before);
+  ASSERT_EQ(lines.size(), 1u) << "the second failure of the same type is not logged again";
+  EXPECT_NE(lines[0].find("Runner"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("broken"), std::string::npos) << lines[0];
+  r->start_routine(r->forever());
+  rt.run_frames(2);
+  EXPECT_EQ(r->log.back(), "tick") << "the component's other routines still run";
 }
 
 TEST_F(RoutineTest, FixedStepWaitResumesAfterAPhysicsStep) {

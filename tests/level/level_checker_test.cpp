@@ -38,12 +38,14 @@ TEST(LevelChecker, NamesEveryFaultOfABrokenMap) {
        })
     EXPECT_NE(out.find(f.text), std::string::npos) << f.what << "\n" << out;
   EXPECT_NE(out.find("lies outside the map"), std::string::npos) << out;
-  EXPECT_EQ(out.find(": ok"), std::string::npos) << out;
+  EXPECT_EQ(out.find("broken.tmj: ok"), std::string::npos) << out;
 }
 
 TEST(LevelChecker, GoodMapIsOkAndSmallMapsAreTooSmall) {
   int code = 1;
-  EXPECT_EQ(check("good.tmj", code), kDir + "good.tmj: ok\n");
+  std::string good = check("good.tmj", code);
+  EXPECT_EQ(good.rfind(kDir + "good.tmj: ok\n", 0), 0u) << good;
+  EXPECT_NE(good.find(" templates: ok\n"), std::string::npos) << "the templates it places are checked too\n" << good;
   EXPECT_EQ(code, 0);
   std::string small = check("bind.tmj", code);
   EXPECT_EQ(code, 1);

@@ -32,8 +32,8 @@ TEST_F(Analytics, EventsBeforeTheCheckAreDroppedThenRecorded) {
 }
 
 TEST_F(Analytics, AFailedCheckLeavesAnalyticsOff) {
+  test::Scenario s;  // a new game starts from clean services, so the fault is set after it
   analytics_log::force_status(analytics_log::Status::UNAVAILABLE);
-  test::Scenario s;
   AnalyticsReporter& reporter = AnalyticsReporter::instance(s.runtime());
   s.step(3);
   EXPECT_FALSE(reporter._canUseAnalytics);
@@ -56,9 +56,8 @@ TEST_F(Analytics, NothingIsRecordedAfterTheConsentWasDeclined) {
 
 TEST_F(Analytics, ConsentFormShowsOnlyWhenRequired) {
   for (bool required : {false, true}) {
-    consent_service::reset();
-    consent_service::stand_in().consent_required = required;
     test::Scenario s;
+    consent_service::stand_in().consent_required = required;
     engine::Object* o = s.scene().create_object("Consent");
     o->add_component<GDPRManager>();
     s.step();

@@ -15,8 +15,9 @@
 #include "engine/core/scene.h"
 #include "engine/input/virtual_input.h"
 #include "engine/store/key_value_store.h"
-#include "game/core/constants.h"
+#include "game/core/interface_language.h"
 #include "game/register_game.h"
+#include "game/reset_game_statics.h"
 
 namespace test {
 
@@ -25,12 +26,20 @@ class Scenario {
   explicit Scenario(uint64_t seed = 1) {
     game::register_game_components();
     engine::global_store().reset_in_memory();
-    Dravo::Constants::reset_all();
+    game::reset_game_statics();
     runtime_ = std::make_unique<engine::Runtime>();
+    runtime_->set_device(&device_);
     runtime_->random().set_seed(seed);
     app::install_scene_resolver(*runtime_);
   }
   engine::Runtime& runtime() { return *runtime_; }
+  // The device the game sees: English, its clock standing at 2026-01-01 00:00 UTC.
+  engine::FakeDevice& device() { return device_; }
+  // The device's language, and the interface texts chosen from it as at the game's start.
+  void set_device_language(const std::string& language) {
+    device_.set_language(language);
+    game::apply_language(*runtime_);
+  }
   engine::Scene& scene() { return runtime_->scene(); }
 
   bool load(const std::string& scene) { return runtime_->load_scene_now(scene); }
@@ -45,6 +54,7 @@ class Scenario {
   void step_seconds(double seconds) { runtime_->run_frames(int(seconds * 60.0 + 0.5)); }
 
  private:
+  engine::FakeDevice device_;  // outlives the runtime
   std::unique_ptr<engine::Runtime> runtime_;
 };
 

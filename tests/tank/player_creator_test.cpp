@@ -6,6 +6,7 @@
 #include "game/tank/player_stats_script.h"
 #include "game/tank/tank_controller_script.h"
 #include "game/weapons/abstract_gun_script.h"
+#include "game/core/constants.h"
 #include "support/scenario.h"
 
 namespace {

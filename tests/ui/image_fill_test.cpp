@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/data_value.h"
+#include "engine/assets/template.h"
+#include "engine/engine_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
@@ -55,7 +59,7 @@ struct Drawing : UiFixture {
 TEST_F(Drawing, FilledBarsShowTheirFractionFromTheOrigin) {
   engine::Object* bar = place(root, "bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 20});
   auto* image = bar->add_component<engine::Image>();
-  image->type = engine::ImageType::FILLED;
+  image->fill_type = engine::ImageType::FILLED;
   image->set_fill_amount(0.25f);
   draw();
   ASSERT_EQ(list.triangle_count(), 2u);
@@ -70,6 +74,25 @@ TEST_F(Drawing, FilledBarsShowTheirFractionFromTheOrigin) {
   image->fill_amount = NAN;  // written behind the setter's back, as data could
   draw();
   EXPECT_EQ(list.triangle_count(), 0u) << "an empty bar draws nothing";
+}
+
+TEST_F(Drawing, AFilledBarCanBeSetFromData) {
+  engine::register_engine_components();
+  engine::DataValue data;
+  std::string error;
+  ASSERT_TRUE(engine::parse_json_text(
+      R"({"name": "bar", "components": [{"type": "Image", "fill_type": "FILLED", "fill_amount": 0.25}]})", data, error));
+  engine::ObjectSpec spec;
+  engine::LoadErrors errors;
+  engine::parse_object_spec(data, spec, "bar.json", "", root->runtime().assets(), errors);
+  ASSERT_TRUE(errors.empty()) << errors.messages.front();
+  engine::InstantiateOptions options;
+  options.parent = root;
+  engine::Object* bar = engine::instantiate(spec, root->scene(), options);
+  auto* image = bar->get_component<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->fill_type, engine::ImageType::FILLED);
+  EXPECT_FLOAT_EQ(image->get_fill_amount(), 0.25f);
 }
 
 TEST_F(Drawing, GroupsMultiplyAlphaAndHiddenObjectsDrawNothing) {

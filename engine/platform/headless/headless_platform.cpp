@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,23 +24,18 @@ class HeadlessPlatform : public Platform {
     log("screenshot '" + path + "': this build has no renderer");
     return false;
   }
-  std::string language() const override {
-    if (!options_.language.empty()) return options_.language;
-    const char* lang = std::getenv("LANG");
-    if (lang && lang[0] && lang[1]) return std::string(lang, 2);
-    return "en";
-  }
+  Device& device() override { return device_; }
   std::string preference_path() const override {
     const char* home = std::getenv("XDG_DATA_HOME");
     if (home && *home) return std::string(home) + "/treadfire";
     const char* h = std::getenv("HOME");
     return std::string(h && *h ? h : ".") + "/.local/share/treadfire";
   }
-  void open_url(const std::string& url) override { log("open url: " + url); }
   void close() override {}
 
  private:
   PlatformOptions options_;
+  FakeDevice device_;
   int64_t frames_ = 0;
 };
 

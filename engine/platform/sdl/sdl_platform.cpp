@@ -16,6 +16,7 @@
 #include "engine/input/virtual_input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl/controller_input.h"
+#include "engine/platform/sdl/sdl_device.h"
 #include "engine/platform/openal/openal_device.h"
 #include "engine/store/key_value_store.h"
 #include "engine/platform/sdl/frame_capture.h"
@@ -151,26 +152,11 @@ class SdlPlatform : public Platform {
     return write_png(path, options_.width, options_.height, pixels);
   }
 
-  std::string language() const override {
-    if (!options_.language.empty()) return options_.language;
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-      std::string lang = locales[0].language ? locales[0].language : "";
-      SDL_free(locales);
-      if (lang.size() >= 2) {
-        lang = lang.substr(0, 2);
-        for (char& c : lang) c = char(std::tolower(static_cast<unsigned char>(c)));
-        return lang;
-      }
-    }
-    return fallback_->language();
-  }
+  // Headless (screenshots only) keeps the fake, so those runs stay repeatable.
+  Device& device() override { return options_.headless ? static_cast<Device&>(fake_device_) : sdl_device_; }
 
   // The same folder as headless runs use, so both see one store.
   std::string preference_path() const override { return fallback_->preference_path(); }
-
-  void open_url(const std::string& url) override {
-    if (options_.headless || SDL_OpenURL(url.c_str()) != 0) log("open url: " + url);
-  }
 
   void close() override {
     if (audio_opened_) close_audio_device();
@@ -326,6 +312,8 @@ class SdlPlatform : public Platform {
 
   PlatformOptions options_;
   std::unique_ptr<Platform> fallback_ = make_headless_platform();
+  SdlDevice sdl_device_;
+  FakeDevice fake_device_;
   bool opened_ = false;
   bool video_started_ = false;
   bool audio_opened_ = false;

@@ -22,7 +22,7 @@ class CreationTrails : public engine::Component {
   void fixed_update() override;
 
   static void fields(engine::Fields<CreationTrails>& f) {
-    f.add("Distance", &CreationTrails::Distance).add("TrailsTank", &CreationTrails::TrailsTank);
+    f.add("Distance", &CreationTrails::Distance).add("TrailsTank", &CreationTrails::TrailsTank, engine::ResourceKind::Template);
   }
 
  private:

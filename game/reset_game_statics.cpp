@@ -1,0 +1,22 @@
+#include "game/reset_game_statics.h"
+
+#include "engine/core/log.h"
+#include "game/camera/camera_shake.h"
+#include "game/core/constants.h"
+#include "game/effects/effect_system.h"
+#include "game/services/analytics_log.h"
+#include "game/services/consent_service.h"
+
+namespace game {
+
+void reset_game_statics() {
+  Dravo::Constants::reset_all();
+  EffectSystem::reset_multipliers();
+  CameraShake::reset_shared();
+  analytics_log::reset();
+  consent_service::reset();
+  // A new game tells its faults again.
+  engine::reset_log_once();
+}
+
+}  // namespace game
