@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/core/input_names.h"
+
 namespace app {
 
 namespace {
@@ -30,6 +32,16 @@ bool parse_real(const std::string& s, double& out) {
 
 }  // namespace
 
+std::string input_names_text() {
+  std::string out = "Input names (--input, --record):\n  axes:   ";
+  for (std::size_t i = 0; i < InputNames::kAxes.size(); ++i) out += (i ? ", " : "") + std::string(InputNames::kAxes[i]);
+  out += "\n  buttons:";
+  for (std::size_t i = 0; i < InputNames::kButtons.size(); ++i) out += (i ? ", " : " ") + std::string(InputNames::kButtons[i]);
+  out += "\n  Submit presses the focused or default button, Cancel goes back (and pauses in a level),\n"
+         "  NavigateX and NavigateY move the focus between buttons.\n";
+  return out;
+}
+
 std::string usage_text() {
   return R"(Usage: treadfire [options]
 
@@ -39,8 +51,10 @@ std::string usage_text() {
   --seconds S         stop after S seconds of game time
   --seed N            seed the random source
   --save-dir DIR      keep the saved progress in DIR instead of the user's data folder
-  --input FILE        play virtual input from FILE: lines "TIME NAME VALUE" (game seconds,
-                      an axis or button name, its value; a button is held while its value is 1)
+  --input FILE        play virtual input from FILE: lines "TIME NAME VALUE" (seconds since
+                      the run began, in unscaled time, so a script acts while a briefing or a
+                      pause stops the game; an axis or button name; its value: a button is
+                      held while its value is 1)
   --record FILE       write the virtual input of this run to FILE in that same format
   --autoplay          the built-in player drives player 1 (and player 2 in a two-player
                       game) through the same virtual input a person uses
@@ -50,15 +64,22 @@ std::string usage_text() {
   --lang en|ru        interface language instead of the device's
   --size WxH          window size (default 1280x720)
   --fullscreen        start in fullscreen
+  --players 1|2       a one- or two-player game (split screen; player 2's tank from
+                      "TANK_SELECTED_2")
+  --until-result      end a headless run as soon as the result is won or lost (or when
+                      --frames/--seconds run out); the exit code is 0 either way
   --check-levels [FILE...]
                       check level maps (all shipped maps when none is given) and exit:
                       0 when all are good, 1 otherwise
   --help              this text
 
-A headless run prints one line of JSON at exit: scene, frames, time, players (name, x, y,
-health, armor), score, money, kills, enemies, buildings, events (broadcasts per event name)
-and spawned (pool spawns per template path).
-)";
+A headless run prints one line of JSON at exit: scene, frames, time, result ("won" once a
+mission was accomplished, "lost" once the game-over panel showed, else "playing"; the first
+won or lost is kept), continues (continues used), players (name, x, y, health, armor,
+min_health: the lowest health it had), score, money, kills (the level's counters), enemies,
+buildings, events (broadcasts per event name) and spawned (pool spawns per template path).
+
+)" + input_names_text();
 }
 
 ParseResult parse_command_line(const std::vector<std::string>& args) {
@@ -132,6 +153,12 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       auto eq = v.find('=');
       if (eq == std::string::npos || eq == 0) { r.error = "--set takes KEY=VALUE, not '" + v + "'"; return r; }
       o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (a == "--players") {
+      if (!need(i, a, v)) return r;
+      if (v != "1" && v != "2") { r.error = "--players takes 1 or 2, not '" + v + "'"; return r; }
+      o.players = v == "2" ? 2 : 1;
+    } else if (a == "--until-result") {
+      o.until_result = true;
     } else if (a == "--check-levels") {
       o.check_levels = true;
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.level_files.push_back(args[++i]);

@@ -26,6 +26,8 @@ struct Options {
   bool fullscreen = false;
   int width = 1280;
   int height = 720;
+  int players = 0;               // 1 or 2 starts a one- or two-player game; 0 keeps the default
+  bool until_result = false;     // a headless run ends once the level is won or lost
   bool help = false;
 };
 
@@ -36,5 +38,7 @@ struct ParseResult {
 
 ParseResult parse_command_line(const std::vector<std::string>& args);
 std::string usage_text();
+// Every virtual axis and button an input file may name.
+std::string input_names_text();
 
 }  // namespace app

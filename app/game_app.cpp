@@ -14,6 +14,8 @@
 #include "engine/core/scene.h"
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
+#include "game/core/constants.h"
+#include "game/core/run_report.h"
 #include "game/level/level_checker.h"
 #include "game/level/level_scene.h"
 #include "game/core/interface_language.h"
@@ -87,6 +89,7 @@ int run(const Options& options) {
     saved = store.save();
   }
   game::reset_game_statics();
+  if (options.players) Dravo::Constants::is_two_player = options.players == 2;
 
   // Its destroy handlers may still write to the store, so it ends before the last save.
   auto owned_runtime = std::make_unique<engine::Runtime>();
@@ -145,13 +148,14 @@ int run(const Options& options) {
   while (true) {
     if (frame_cap >= 0 && frames >= frame_cap) break;
     if (options.seconds >= 0 && runtime.time().time() + 1e-9 >= options.seconds) break;
+    if (options.until_result && options.headless && run_outcome().result != RunResult::kPlaying) break;
     if (runtime.device().quit_requested()) break;
     if (!platform->pump_events(runtime)) break;
     if (has_script) script.apply_due(runtime);
     if (autoplayer) autoplayer->apply(runtime);
     // Input takes effect in the tick; it is stamped with the time the frame started from, which
-    // is the time playback compares with.
-    int64_t frame_start_us = runtime.time().game_us();
+    // is the time playback compares with (unscaled, so it runs on through pauses).
+    int64_t frame_start_us = runtime.time().real_us();
     runtime.tick(platform->wait_next_frame());
     recorder.capture(runtime, frame_start_us);
     platform->draw(runtime);

@@ -65,7 +65,8 @@ bool InputScript::parse(const std::string& text, const std::string& file, std::s
 }
 
 void InputScript::apply_due(engine::Runtime& runtime) {
-  int64_t now = runtime.time().game_us();
+  // Unscaled time: a script acts on a briefing or a pause, while game time stands still.
+  int64_t now = runtime.time().real_us();
   auto& input = runtime.input();
   // Playback has a source of its own, so live devices and a script do not fight.
   while (next_ < events_.size() && events_[next_].time_us <= now) {

@@ -1,6 +1,7 @@
 #pragma once
-// Virtual input as text, one change per line: "TIME NAME VALUE" (seconds of game time since
-// the start, an axis or button name, its value; a button is held while its value is 1).
+// Virtual input as text, one change per line: "TIME NAME VALUE" (seconds since the run began
+// in unscaled time, so a script acts while a briefing or a pause stops the game; an axis or
+// button name; its value: a button is held while its value is 1).
 // Blank lines and lines starting with '#' are ignored.
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +16,7 @@ namespace app {
 
 struct InputEvent {
   double time = 0;
-  int64_t time_us = 0;  // the same, in the game clock's microseconds
+  int64_t time_us = 0;  // the same, in microseconds of unscaled time
   std::string name;
   float value = 0;
 };
@@ -25,7 +26,7 @@ class InputScript {
   // Reads the file; on a bad line returns false with "FILE:LINE: what" in error.
   bool load(const std::string& file, std::string& error);
   bool parse(const std::string& text, const std::string& file, std::string& error);
-  // Feeds every event due at the runtime's current game time into its virtual input.
+  // Feeds every event due at the runtime's unscaled time into its virtual input.
   void apply_due(engine::Runtime& runtime);
   bool finished() const { return next_ >= events_.size(); }
   const std::vector<InputEvent>& events() const { return events_; }

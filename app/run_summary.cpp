@@ -22,12 +22,16 @@ std::string run_summary_json(engine::Runtime& runtime) {
   j["scene"] = runtime.scene().name();
   j["frames"] = runtime.time().frame_count();
   j["time"] = rounded(runtime.time().time());
+  const RunOutcome& outcome = run_outcome();
+  j["result"] = run_result_name(outcome.result);
+  j["continues"] = outcome.continues;
   std::vector<PlayerReport> players;
   report_players(runtime, players);
   j["players"] = nlohmann::ordered_json::array();
   for (auto& p : players)
     j["players"].push_back({{"name", p.name}, {"x", rounded(p.x)}, {"y", rounded(p.y)},
-                            {"health", rounded(p.health)}, {"armor", rounded(p.armor)}});
+                            {"health", rounded(p.health)}, {"armor", rounded(p.armor)},
+                            {"min_health", rounded(min_health_of(p.name, p.health))}});
   j["score"] = Dravo::Constants::ScoreLevel();
   j["money"] = Dravo::Constants::GoldLevel();
   j["kills"] = Dravo::Constants::KillEnemyLevel();

@@ -35,7 +35,11 @@ bool Selectable::is_pressed() const {
 
 Selectable::State Selectable::current_state() const {
   if (!is_interactable()) return State::DISABLED;
-  return is_pressed() ? State::PRESSED : State::NORMAL;
+  if (is_pressed()) return State::PRESSED;
+  // Focus moved by keys or a gamepad shows on the widget.
+  UiSystem* ui = UiSystem::find(object().runtime());
+  if (ui && ui->focus_visible() && ui->focused() == this) return State::HIGHLIGHTED;
+  return State::NORMAL;
 }
 
 Graphic* Selectable::graphic() const {
@@ -51,8 +55,12 @@ void Selectable::refresh_look() {
   auto* image = dynamic_cast<Image*>(g);
   if (image) image->override_sprite.clear();
   if (transition == Transition::COLOR_TINT) {
-    g->transition_tint = s == State::DISABLED ? disabled_color : (s == State::PRESSED ? pressed_color : normal_color);
+    g->transition_tint = s == State::DISABLED ? disabled_color
+                         : s == State::PRESSED  ? pressed_color
+                         : s == State::HIGHLIGHTED ? highlighted_color
+                                                   : normal_color;
   } else if (transition == Transition::SPRITE_SWAP && image) {
+    if (s == State::HIGHLIGHTED) g->transition_tint = highlighted_color;
     if (s == State::PRESSED) image->override_sprite = pressed_sprite;
     if (s == State::DISABLED) image->override_sprite = disabled_sprite;
   }

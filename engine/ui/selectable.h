@@ -18,13 +18,14 @@ enum class Transition { NONE, COLOR_TINT, SPRITE_SWAP };
 
 class Selectable : public Component, public PointerHandler {
  public:
-  enum class State { NORMAL, PRESSED, DISABLED };
+  enum class State { NORMAL, PRESSED, DISABLED, HIGHLIGHTED };
 
   bool interactable = true;
   Transition transition = Transition::COLOR_TINT;
   Color normal_color = Color::white();
   Color pressed_color{0.78f, 0.78f, 0.78f, 1};
   Color disabled_color{0.78f, 0.78f, 0.78f, 0.5f};
+  Color highlighted_color{1, 0.86f, 0.45f, 1};  // focused from keys or a gamepad
   std::string pressed_sprite;   // sprite swap
   std::string disabled_sprite;
   ComponentRef<Graphic> target_graphic;  // empty: the first graphic on this object
@@ -37,6 +38,7 @@ class Selectable : public Component, public PointerHandler {
         .add("normal_color", &Selectable::normal_color)
         .add("pressed_color", &Selectable::pressed_color)
         .add("disabled_color", &Selectable::disabled_color)
+        .add("highlighted_color", &Selectable::highlighted_color)
         .add("pressed_sprite", &Selectable::pressed_sprite, engine::ResourceKind::Sprite)
         .add("disabled_sprite", &Selectable::disabled_sprite, engine::ResourceKind::Sprite)
         .add("target_graphic", &Selectable::target_graphic)

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -119,6 +120,7 @@ void UiSystem::release(int64_t id, Vec2 position, bool cancelled) {
 }
 
 bool UiSystem::pointer_event(const PointerEvent& e) {
+  if (e.phase == PointerPhase::kDown) focus_visible_ = false;
   VirtualInput& input = runtime().input();
   auto is_free = std::find(free_pointers_.begin(), free_pointers_.end(), e.id);
   switch (e.phase) {
@@ -245,6 +247,77 @@ void UiSystem::on_destroy() {
   pointers_.clear();
   free_pointers_.clear();
   canvases_.clear();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UiSystem::update() {
+  VirtualInput& input = runtime().input();
+  if (input.get_button_down(kUiSubmit)) key(UiKey::kEnter);
+  // An axis moves the focus once each time it is pushed past half way.
+  const Vec2 now{input.get_axis(kUiNavigateX), input.get_axis(kUiNavigateY)};
+  Vec2 step;
+  if (std::fabs(now.x) > 0.5f && !(std::fabs(last_navigate_.x) > 0.5f)) step.x = now.x > 0 ? 1.0f : -1.0f;
+  if (std::fabs(now.y) > 0.5f && !(std::fabs(last_navigate_.y) > 0.5f)) step.y = now.y > 0 ? 1.0f : -1.0f;
+  last_navigate_ = now;
+  if (step.x != 0 || step.y != 0) navigate(step);
+}
+
+bool UiSystem::navigate(Vec2 direction) {
+  std::vector<Canvas*> canvases;
+  canvases_front_to_back(canvases);
+  Vec2 screen = screen_size();
+  for (Canvas* canvas : canvases) {
+    nodes_.clear();
+    collect_ui_nodes(*canvas, screen, nodes_);
+    struct Candidate {
+      Selectable* s;
+      Vec2 centre;
+      bool is_default;
+    };
+    std::vector<Candidate> found;
+    for (auto& n : nodes_) {
+      if (!n.groups.interactable) continue;
+      for (std::size_t i = 0; i < n.object->component_count(); ++i) {
+        auto* s = dynamic_cast<Selectable*>(n.object->component(i));
+        if (!s || !s->is_active_and_enabled() || !s->interactable) continue;
+        if (!dynamic_cast<Button*>(s) && !dynamic_cast<Toggle*>(s)) continue;  // sticks and fields keep to touch
+        Rect r = canvas->canvas_to_screen(n.frame.canvas_rect(), screen);
+        auto* b = dynamic_cast<Button*>(s);
+        found.push_back({s, (r.min + r.max) * 0.5f, b && b->is_default});
+      }
+    }
+    if (found.empty()) continue;
+    Selectable* current = focused();
+    const Candidate* from = nullptr;
+    for (auto& c : found)
+      if (c.s == current) from = &c;
+    Selectable* next = nullptr;
+    if (!from) {
+      // Nothing of this screen focused yet: start on its default button.
+      next = found.front().s;
+      for (auto& c : found)
+        if (c.is_default) next = c.s;
+    } else {
+      float best = 1e30f;
+      for (auto& c : found) {
+        if (c.s == from->s) continue;
+        Vec2 d = c.centre - from->centre;
+        float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 1) continue;
+        float across = std::fabs(d.x * direction.y - d.y * direction.x);
+        float score = along + 2 * across;  // straight ahead beats off to the side
+        if (score < best) best = score, next = c.s;
+      }
+    }
+    if (!next) return false;
+    set_focused(next);
+    focus_visible_ = true;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace engine

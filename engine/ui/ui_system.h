@@ -21,6 +21,12 @@ class PointerHandler;
 class Runtime;
 class Selectable;
 
+// The interface's virtual buttons and axes: Submit presses the focused (or default) button,
+// NavigateX / NavigateY move the focus to the nearest widget that way.
+inline constexpr std::string_view kUiSubmit = "Submit";
+inline constexpr std::string_view kUiNavigateX = "NavigateX";
+inline constexpr std::string_view kUiNavigateY = "NavigateY";
+
 class UiSystem : public Component {
   TREADFIRE_COMPONENT(UiSystem)
  public:
@@ -61,6 +67,12 @@ class UiSystem : public Component {
   // Pointers currently held by a widget.
   std::size_t held_pointer_count() const { return pointers_.size(); }
 
+  // Moves the focus to the nearest interactable widget of the frontmost canvas in that
+  // direction (from the focused one, or onto the default button first). True when it moved.
+  bool navigate(Vec2 direction);
+  // Whether the focus was last moved by keys or a gamepad (it is then drawn highlighted).
+  bool focus_visible() const { return focus_visible_; }
+  void update() override;
   void on_destroy() override;
 
  private:
@@ -81,6 +93,8 @@ class UiSystem : public Component {
   Weak<Component> focused_;
   Weak<Component> editing_;
   float pixels_per_point_ = 1;
+  bool focus_visible_ = false;
+  Vec2 last_navigate_;
   std::vector<UiNode> nodes_;  // scratch
 };
 

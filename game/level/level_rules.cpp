@@ -5,6 +5,7 @@
 
 #include "engine/level/level_containers.h"
 #include "engine/assets/tiled/place_text.h"
+#include "game/missions/mission_property.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ void check_level_rules(const engine::tiled::Map& map, engine::tiled::Diagnostics
                    "the map is " + std::to_string(map.width) + " x " + std::to_string(map.height) + " tiles; levels need at least " +
                        std::to_string(kLevelMinWidth) + " x " + std::to_string(kLevelMinHeight) +
                        " so that the camera never shows past the map's edges"});
+  std::string mission_error;
+  if (!mission_from_properties(map.properties, mission_error))
+    out.push_back({map.properties.find(kMissionProperty) ? Severity::Error : Severity::Warning, map.path, "map", mission_error});
   std::set<std::string> warned;
   for (const engine::tiled::ObjectLayer& layer : map.object_layers)
     for (const engine::tiled::Object& object : layer.objects) {

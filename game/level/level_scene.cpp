@@ -6,7 +6,9 @@
 #include "engine/assets/tiled/load_map.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "game/level/tiled_map_states.h"
+#include "game/missions/main_target_level.h"
 
 namespace {
 
@@ -40,5 +42,8 @@ bool build_level_scene(engine::Runtime& runtime, engine::Scene& scene, const std
   engine::MapBindResult bound = engine::bind_map(*loaded.map, scene);
   log_all(bound.diagnostics);
   bound.map_root->add_component<TiledMapStates>();
+  // The mission comes last: it reads the map's properties and counts what the map placed.
+  if (engine::Object* level = scene.find("Level"); level && !level->get_component<MainTargetLevel>())
+    level->add_component<MainTargetLevel>();
   return true;
 }

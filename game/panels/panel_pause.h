@@ -41,6 +41,8 @@ class PanelPause : public engine::Component {
 
   void SetLevelText(int level);
   bool isActivePanel() const;
+  // Showing and not yet on its way out.
+  bool is_open() const { return isActivePanel() && armed_; }
   void ShowPanel();
   void HidePanel();
 

@@ -99,6 +99,7 @@ void PlayerStatsScript::SlotOnDamage(float d, TypeObjectDamage t, TypeDamage) {
     return;
   }
   set_Health(m_health - d);
+  report_health(m_name, m_health);
   if (m_health <= 0) die();
 }
 

@@ -1,4 +1,4 @@
-// The first level, headless: the tank hits the mine by its spawn, the kit beside it patches
+// The first level, headless: the briefing is started away, then the tank hits the mine by its spawn, the kit beside it patches
 // the tank up, and the coin trail pays into the purse.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(LevelOnePickups, TheTankLosesHealthOnTheMineHealsOnTheKitAndCollectsTheCoin
   char tmpl[] = "/tmp/treadfire-bonus-XXXXXX";
   std::filesystem::path dir = mkdtemp(tmpl);
   std::ofstream(dir / "drive.txt") << "# wait out the spawn immunity, north over the mine and the kit, east along the coins\n"
-                                      "3 Vertical 1\n4.5 Vertical 0\n4.5 Horizontal 1\n7 Horizontal 0\n";
+                                      "0 Submit 1\n0.1 Submit 0\n3.6 Vertical 1\n5.1 Vertical 0\n5.1 Horizontal 1\n7.6 Horizontal 0\n";
   auto run = test::run_game("--headless --scene level_1 --seconds 7.5 --input " + (dir / "drive.txt").string() +
                             " --save-dir " + dir.string());
   std::filesystem::remove_all(dir);
@@ -22,7 +22,8 @@ TEST(LevelOnePickups, TheTankLosesHealthOnTheMineHealsOnTheKitAndCollectsTheCoin
   auto j = nlohmann::json::parse(run.summary());
   ASSERT_EQ(j["players"].size(), 1u);
   EXPECT_EQ(j["events"].value("BM", 0), 1) << "the mine went off once";
-  EXPECT_DOUBLE_EQ(j["players"][0]["health"].get<double>(), 100 - 30 + 25);
+  // The mine's 30 and the kit's 25, and a Scout's shot or two as the trail passes the first one.
+  EXPECT_NEAR(j["players"][0]["health"].get<double>(), 100 - 30 + 25, 8);
   EXPECT_EQ(j["events"].value("TxG", 0), 1) << "the kit's green number";
   EXPECT_EQ(j["events"].value("pl1_mon", 0), 3) << "two bronze coins and a silver one";
   EXPECT_EQ(j["events"].value("TxGL", 0), 3);

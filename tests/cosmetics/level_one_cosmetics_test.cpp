@@ -12,7 +12,7 @@ namespace {
 
 TEST(LevelOneCosmetics, DrivingScrollsTracksRaisesThePitchAndLeavesMarks) {
   test::Scenario s;
-  ASSERT_TRUE(s.load("level_1"));
+  ASSERT_TRUE(s.load_level("level_1"));
   s.step();
   engine::Object* players = s.find("Level/Player");
   ASSERT_TRUE(players && players->child_count() > 0);

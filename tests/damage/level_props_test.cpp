@@ -32,7 +32,7 @@ struct LevelPropsTest : ::testing::Test {
 };
 
 TEST_F(LevelPropsTest, TheDepotAndTheCratesCanBeDestroyed) {
-  ASSERT_TRUE(s.load("level_1"));
+  ASSERT_TRUE(s.load_level("level_1"));
   s.step();
   engine::Object* buildings = s.find("Level/Building");
   ASSERT_NE(buildings, nullptr);
@@ -57,7 +57,7 @@ TEST_F(LevelPropsTest, TheDepotAndTheCratesCanBeDestroyed) {
 }
 
 TEST_F(LevelPropsTest, ThePlayerTankTakesHitsThroughItsReceiver) {
-  ASSERT_TRUE(s.load("level_1"));
+  ASSERT_TRUE(s.load_level("level_1"));
   s.step_seconds(PlayerStatsScript::kImmunitySeconds + 0.1);
   engine::Object* players = s.find("Level/Player");
   ASSERT_TRUE(players && players->child_count() > 0);

@@ -18,7 +18,7 @@ namespace {
 
 TEST(LevelScene, ShippedTestLevelIsTheFramePlusItsMap) {
   test::Scenario s;
-  ASSERT_TRUE(s.load("level_test"));
+  ASSERT_TRUE(s.load_level("level_test"));
   engine::Object* level = s.scene().find("Level");
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->tag(), "Level");

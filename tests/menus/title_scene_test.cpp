@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(TitleScene, PlayOpensTheFirstLevel) {
+TEST(TitleScene, PlayCountsTheLaunchAndOpensTheMenu) {
   test::Scenario s;
   ASSERT_TRUE(s.load(app::kLaunchScene));
   s.step();
@@ -17,8 +17,9 @@ TEST(TitleScene, PlayOpensTheFirstLevel) {
   button->on_click.invoke();
   EXPECT_EQ(s.runtime().scene().name(), app::kLaunchScene) << "the change waits for the end of the frame";
   s.step();
-  EXPECT_EQ(s.runtime().scene().name(), "level_1");
-  EXPECT_NE(s.find("Level/Player"), nullptr);
+  EXPECT_EQ(s.runtime().scene().name(), "menu");
+  EXPECT_EQ(engine::global_store().get_int("GameStart", 0), 1);
+  EXPECT_EQ(engine::global_store().get_int("GameUpdate", 0), 99999);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // loaded by name, virtual input held or pressed, frames stepped.
 //
 //   test::Scenario s;
-//   s.load("level_1");
+//   s.load_level("level_1");
 //   s.hold("Vertical", 1);
 //   s.step_seconds(2);
 #include <memory>
@@ -15,6 +15,8 @@
 #include "engine/core/scene.h"
 #include "engine/input/virtual_input.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/button.h"
+#include "game/core/constants.h"
 #include "game/core/interface_language.h"
 #include "game/register_game.h"
 #include "game/reset_game_statics.h"
@@ -43,6 +45,19 @@ class Scenario {
   engine::Scene& scene() { return runtime_->scene(); }
 
   bool load(const std::string& scene) { return runtime_->load_scene_now(scene); }
+  // Loads a level and starts it as a player would: the briefing comes up on the first frame
+  // and its start button sends it away (game time stands still until it is gone).
+  bool load_level(const std::string& scene) {
+    if (!load(scene)) return false;
+    step();
+    if (auto* b = find("Interface/Canvas/PanelText/Panel/ButtonStart")) submit(b);
+    else if (auto* b2 = find("Interface/CanvasTwo/PanelText/Panel/ButtonStart")) submit(b2);
+    for (int i = 0; i < 120 && runtime_->time().time_scale() == 0; ++i) step();
+    return true;
+  }
+  static void submit(engine::Object* button_object) {
+    if (auto* b = button_object->get_component<engine::Button>()) b->click();
+  }
   engine::Object* find(const std::string& path) { return runtime_->scene().find(path); }
 
   // Input from the scenario uses its own source, like a played-back file.

@@ -18,7 +18,7 @@ engine::Object* player_tank(test::Scenario& s) {
 
 TEST(LevelOne, TheTankDrivesForwardAndTurnsOnTheSpot) {
   test::Scenario s;
-  ASSERT_TRUE(s.load("level_1"));
+  ASSERT_TRUE(s.load_level("level_1"));
   s.step();
   engine::Object* tank = player_tank(s);
   ASSERT_NE(tank, nullptr);
@@ -42,7 +42,7 @@ TEST(LevelOne, TheTankDrivesForwardAndTurnsOnTheSpot) {
 TEST(LevelOne, HeadlessRunWithAnInputFileShowsTheMove) {
   char tmpl[] = "/tmp/treadfire-level1-XXXXXX";
   std::filesystem::path dir = mkdtemp(tmpl);
-  std::ofstream(dir / "drive.txt") << "# two seconds forward\n0 Vertical 1\n2 Vertical 0\n";
+  std::ofstream(dir / "drive.txt") << "# start, then two seconds forward\n0 Submit 1\n0.1 Submit 0\n0.6 Vertical 1\n2.6 Vertical 0\n";
   auto run = test::run_game("--headless --scene level_1 --seconds 3 --input " + (dir / "drive.txt").string() +
                             " --save-dir " + dir.string());
   std::filesystem::remove_all(dir);

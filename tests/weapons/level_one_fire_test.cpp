@@ -23,7 +23,7 @@ engine::Object* depot(test::Scenario& s) {
 
 TEST(LevelOneFire, TankShootsTheDepotUntilItIsDestroyed) {
   test::Scenario s;
-  ASSERT_TRUE(s.load("level_1"));
+  ASSERT_TRUE(s.load_level("level_1"));
   s.step();
   engine::Object* tank = player_tank(s);
   ASSERT_NE(tank, nullptr);

@@ -110,13 +110,24 @@ void ControllerInput::apply(VirtualInput& input) const {
                        source);
     }
   }
-  bool pause = false, back = false;
+  bool pause = false, back = false, submit = false;
+  Vec2 navigate;
   for (auto* pad : pads_) {
-    pause = pause || (pad && pressed(pad, SDL_CONTROLLER_BUTTON_START));
-    back = back || (pad && pressed(pad, SDL_CONTROLLER_BUTTON_B));
+    if (!pad) continue;
+    pause = pause || pressed(pad, SDL_CONTROLLER_BUTTON_START);
+    back = back || pressed(pad, SDL_CONTROLLER_BUTTON_B);
+    submit = submit || pressed(pad, SDL_CONTROLLER_BUTTON_A);
+    if (pressed(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) navigate.x = -1;
+    if (pressed(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) navigate.x = 1;
+    if (pressed(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) navigate.y = -1;
+    if (pressed(pad, SDL_CONTROLLER_BUTTON_DPAD_UP)) navigate.y = 1;
   }
   input.set_button("Pause", pause, source);
   input.set_button("Back", back, source);
+  input.set_button("Cancel", back, source);
+  input.set_button("Submit", submit, source);
+  input.set_axis("NavigateX", navigate.x, source);
+  input.set_axis("NavigateY", navigate.y, source);
 }
 
 }  // namespace engine::sdl

@@ -28,13 +28,17 @@ constexpr AxisKey kAxisKeys[] = {
     {"Horizontal2", SDL_SCANCODE_KP_4, -1},   {"Horizontal2", SDL_SCANCODE_KP_6, 1},
     {"Vertical2", SDL_SCANCODE_KP_5, -1},     {"Vertical2", SDL_SCANCODE_KP_2, -1},
     {"Vertical2", SDL_SCANCODE_KP_8, 1},
+    {"NavigateX", SDL_SCANCODE_LEFT, -1},     {"NavigateX", SDL_SCANCODE_RIGHT, 1},
+    {"NavigateY", SDL_SCANCODE_DOWN, -1},     {"NavigateY", SDL_SCANCODE_UP, 1},
 };
 
 constexpr ButtonKey kButtonKeys[] = {
     {"Fire1", SDL_SCANCODE_SPACE},    {"Comm", SDL_SCANCODE_LCTRL},    {"AShot1", SDL_SCANCODE_LSHIFT},
     {"Fire2", SDL_SCANCODE_KP_0},     {"Fire2", SDL_SCANCODE_RCTRL},   {"Comm2", SDL_SCANCODE_KP_ENTER},
     {"Back", SDL_SCANCODE_ESCAPE},    {"Back", SDL_SCANCODE_AC_BACK},  {"Pause", SDL_SCANCODE_ESCAPE},
-    {"pause_play", SDL_SCANCODE_P},
+    {"pause_play", SDL_SCANCODE_P},   {"Pause", SDL_SCANCODE_P},
+    {"Submit", SDL_SCANCODE_RETURN},  {"Submit", SDL_SCANCODE_KP_ENTER},
+    {"Cancel", SDL_SCANCODE_ESCAPE},  {"Cancel", SDL_SCANCODE_AC_BACK},
 };
 
 }  // namespace

@@ -276,11 +276,11 @@ class SdlPlatform : public Platform {
     keyboard_.key(code, down);
   }
 
-  // Keys the interface uses: Enter always (it may click the default button), the editing keys
-  // while a text field has focus.
+  // Keys a text field uses while it has focus.
   bool editing_key(Runtime& runtime, SDL_Scancode code) {
-    if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) return ui_key(runtime, UiKey::kEnter);
+    // Enter outside a text field is the virtual "Submit" (the interface reads it each frame).
     if (!text_focus_) return false;
+    if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) return ui_key(runtime, UiKey::kEnter);
     switch (code) {
       case SDL_SCANCODE_BACKSPACE: return ui_key(runtime, UiKey::kBackspace);
       case SDL_SCANCODE_DELETE: return ui_key(runtime, UiKey::kDelete);

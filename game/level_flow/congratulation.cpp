@@ -1,0 +1,35 @@
+#include "game/level_flow/congratulation.h"
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/virtual_input.h"
+#include "engine/ui/button.h"
+#include "game/core/input_names.h"
+#include "game/damage/part_lookup.h"
+#include "game/level_flow/scene_names.h"
+#include "game/panels/abstract_panel.h"
+#include "game/panels/fade_image.h"
+#include "game/sound/sound_manager.h"
+
+void Congratulation::on_start() {
+  m_fade_image = weak_of(find_on_child<FadeImage>(object(), "ImageFade"));
+  m_button_back = weak_of(bind_child_button(object(), "ButtonBack", [this] { back(); }, type_name()));
+  if (FadeImage* fade = m_fade_image.get()) {
+    fade->Black();
+    fade->SetFade(false);
+  }
+  SoundManager::instance(runtime()).PlayMusic("Monolith", true);
+}
+
+void Congratulation::update() {
+  const engine::VirtualInput& in = runtime().input();
+  if (in.get_button_down(InputNames::Cancel) || in.get_button_down(InputNames::Back)) back();
+}
+
+void Congratulation::back() {
+  if (leaving_) return;
+  leaving_ = true;
+  engine::Runtime& rt = runtime();
+  if (FadeImage* fade = m_fade_image.get()) fade->SetFade(true, [&rt] { rt.load_scene(scene_names::kMenu); });
+  else rt.load_scene(scene_names::kMenu);
+}
