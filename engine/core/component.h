@@ -46,6 +46,8 @@ class Component {
   // Enabled and on an object that is active in the hierarchy.
   bool is_active_and_enabled() const { return live_; }
   bool started() const { return started_; }
+  // on_create has run (its object has been active once).
+  bool created() const { return created_; }
   bool destroy_pending() const { return destroy_pending_; }
 
   // Lifecycle hooks.

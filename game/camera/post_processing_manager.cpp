@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/post_processing.h"
+#include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
-#include "game/core/save_load_manager.h"
 
 void PostProcessingManager::on_create() {
   if (auto* effect = object().get_component<engine::PostProcessing>())
@@ -16,7 +16,5 @@ void PostProcessingManager::on_create() {
 
 void PostProcessingManager::on_start() {
   engine::PostProcessing* effect = m_post_processing_behavior.get();
-  if (!effect || !SaveLoadManager::HasKey(save_keys::kPostProc)) return;
-  // A value of another type reads as on.
-  if (SaveLoadManager::GetInt(save_keys::kPostProc, 1) <= 0) effect->set_enabled(false);
+  if (effect && !SaveCatalogue::switch_on(save_keys::kPostProc)) effect->set_enabled(false);
 }

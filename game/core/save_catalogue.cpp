@@ -75,6 +75,13 @@ int32_t SaveCatalogue::game_update() { return store().get_int(kGameUpdate, 0); }
 bool SaveCatalogue::preview_shown() { return store().has_key(kPreview); }
 int32_t SaveCatalogue::rate_us() { return store().get_int(kRateUs, 0); }
 
+bool SaveCatalogue::switch_on(std::string_view key) {
+  auto type = store().value_type(key);
+  if (type == KeyValueStore::ValueType::Int) return store().get_int(key) > 0;
+  if (type == KeyValueStore::ValueType::Float) return store().get_float(key) > 0;
+  return true;
+}
+
 int32_t SaveCatalogue::music_on() { return store().get_int(kMusicOn, 1); }
 int32_t SaveCatalogue::sound_on() { return store().get_int(kSoundOn, 1); }
 int32_t SaveCatalogue::post_proc() { return store().get_int(kPostProc, 1); }

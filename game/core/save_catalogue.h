@@ -34,6 +34,10 @@ class SaveCatalogue {
 
   // Settings; 1 (on) when absent. Readers that turn something off only for a stored 0 or less
   // get exactly that from these values.
+  // How every reader takes a stored switch ("SOUND_ON", "MUSIC_ON", "POST_PROC", "RADAR_ON"): off
+  // only for a stored number of 0 or less; absent, text or anything else reads as on.
+  static bool switch_on(std::string_view key);
+
   static int32_t music_on();
   static int32_t sound_on();
   static int32_t post_proc();

@@ -20,8 +20,10 @@ void HealthStats::on_create() {
   engine::Object& o = object();
   m_ds = weak_of(o.get_component<DamageScript>());
   m_score_script = weak_of(o.get_component<ScoreThrowValue>());
-  FlamethrowerScript* burning = find_on_child<FlamethrowerScript>(o, "burning");
-  if (!burning) burning = find_on_child<FlamethrowerScript>(o, "ParticleFlames");
+  // The emitter under "burning" (the layout of buildings and tanks) first, then the older flat ones.
+  FlamethrowerScript* burning = nullptr;
+  for (const char* path : {"burning/ParticleFlames", "burning", "ParticleFlames"})
+    if (!burning) burning = find_on_child<FlamethrowerScript>(o, path);
   m_burning = weak_of(burning);
   m_money_throw = weak_of(o.get_component<MoneyThrow>());
   m_body_sprite_renderer = weak_of(find_on_child<engine::SpriteRenderer>(o, "body"));

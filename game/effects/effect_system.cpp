@@ -92,19 +92,20 @@ void EffectSystem::reset_everything() {
   restore_resists();
 }
 
+// A part not yet created has not taken its reference values; it keeps its own settings.
 void EffectSystem::restore_speed() {
-  if (auto* c = m_tank_controller_script.get()) {
+  if (auto* c = m_tank_controller_script.get(); c && c->created()) {
     c->BaseSpeed = c->m_buff_speed;
     c->BaseRotation = c->m_buff_rotation;
   }
 }
 
 void EffectSystem::restore_shooting_rate() {
-  if (auto* g = m_gun_script.get()) g->ShootingRate = g->m_buff_shooting_rate;
+  if (auto* g = m_gun_script.get(); g && g->created()) g->ShootingRate = g->m_buff_shooting_rate;
 }
 
 void EffectSystem::restore_resists() {
-  if (auto* ds = m_ds.get()) ds->reset_resists();
+  if (auto* ds = m_ds.get(); ds && ds->created()) ds->reset_resists();
 }
 
 void EffectSystem::set_look(TypeDamage td, bool on) {

@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "game/core/constants.h"
 #include "game/core/game_events.h"
+#include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
 #include "game/damage/part_lookup.h"
@@ -40,7 +41,7 @@ void PanelPause::on_create() {
     SaveLoadManager::SetInt(save_keys::kRadarOn, 1);
     SaveLoadManager::save_all();
   }
-  radar->set_is_on_without_notify(SaveLoadManager::GetInt(save_keys::kRadarOn) > 0);
+  radar->set_is_on_without_notify(SaveCatalogue::switch_on(save_keys::kRadarOn));
   radar->on_value_changed.add([this](bool on) { radar_changed(on); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "game/damage/hit_receiver.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/pool/object_pool.h"
 #include "game/core/game_events.h"
@@ -45,8 +46,8 @@ void BulletScript::hit(DamageScript& target) {
 }
 
 void BulletScript::on_collision_enter(const engine::Collision& c) {
-  if (ended_ || !c.object) return;
-  if (auto* target = c.object->get_component<DamageScript>()) {
+  if (ended_ || !c.object || !c.collider) return;
+  if (auto* target = damage_receiver_of(*c.collider)) {
     hit(*target);
     destroy_bullet();
     return;
@@ -57,7 +58,7 @@ void BulletScript::on_collision_enter(const engine::Collision& c) {
 
 void BulletScript::on_trigger_enter(engine::Collider& other) {
   if (ended_ || other.is_trigger()) return;
-  if (auto* target = other.object().get_component<DamageScript>()) {
+  if (auto* target = damage_receiver_of(other)) {
     hit(*target);
     destroy_bullet();
     return;

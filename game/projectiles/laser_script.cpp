@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "game/damage/hit_receiver.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/pool/object_pool.h"
@@ -50,7 +51,7 @@ void LaserScript::fire() {
   engine::Vec2 explosion_at;
   if (nearest) {
     engine::Object* target = nearest->object();
-    if (auto* ds = target->get_component<DamageScript>()) {
+    if (auto* ds = damage_receiver_of(*nearest->collider)) {
       float boost = player_damage_boost(m_damage_object);
       ds->Damage(rt.random().range(float(m_min_damage) * boost, float(m_damage) * boost), m_damage_object, type_damage);
     }

@@ -14,6 +14,7 @@
 #include "game/core/game_events.h"
 #include "game/damage/common_functions.h"
 #include "game/damage/damage_script.h"
+#include "game/damage/hit_receiver.h"
 #include "game/sound/sound_manager.h"
 
 void RocketScript::on_enable() {
@@ -77,19 +78,19 @@ void RocketScript::fixed_update() {
   if (m_left_cooldown <= 0) destroy_rocket();
 }
 
-void RocketScript::hit(engine::Object* other) {
+void RocketScript::hit(engine::Collider* other) {
   if (ended_ || !other) return;
-  if (auto* ds = other->get_component<DamageScript>())
+  if (auto* ds = damage_receiver_of(*other))
     ds->Damage(float(runtime().random().range(m_min_damage, m_damage)), m_damage_object, Dravo::TypeDamage::PHYSICAL);
   destroy_rocket();
 }
 
 void RocketScript::on_trigger_enter(engine::Collider& other) {
-  if (!other.is_trigger()) hit(&other.object());
+  if (!other.is_trigger()) hit(&other);
 }
 
 // A solid rocket body meets walls as collisions rather than triggers; both end it alike.
-void RocketScript::on_collision_enter(const engine::Collision& c) { hit(c.object); }
+void RocketScript::on_collision_enter(const engine::Collision& c) { hit(c.collider); }
 
 void RocketScript::destroy_rocket() {
   if (ended_) return;

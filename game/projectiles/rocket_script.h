@@ -68,7 +68,7 @@ class RocketScript : public AbstractDamage {
   }
 
  private:
-  void hit(engine::Object* other);
+  void hit(engine::Collider* other);
   // The nearest thing of the other side in the search radius that no wall hides; null if none.
   engine::Object* find_target();
   engine::Routine search();

@@ -54,6 +54,14 @@ TEST_F(EngineSound, SilentWhenSoundIsSwitchedOff) {
   EXPECT_FALSE(source()->is_playing());
 }
 
+TEST_F(EngineSound, StoredTextReadsAsOnAsEverywhereElse) {
+  engine::global_store().set_string(save_keys::kSoundOn, "1");
+  build();
+  ASSERT_NE(source(), nullptr);
+  EXPECT_TRUE(source()->is_playing());
+  EXPECT_FLOAT_EQ(source()->volume(), 0.4f);
+}
+
 TEST_F(EngineSound, OnlyTheFirstPlayersEngineIsHeard) {
   build("pl2");
   EXPECT_FALSE(engine_sound->enabled());

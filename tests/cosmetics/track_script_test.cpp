@@ -34,6 +34,18 @@ TEST_F(Tracks, TurningOnTheSpotCounterClockwiseRollsTheLeftStripBack) {
   EXPECT_NEAR(left + right, 1.0f, 0.03f);
 }
 
+TEST_F(Tracks, TurningByRotationAsTheControllerDoesScrollsTheStrips) {
+  // The controller sets the hull's rotation each physics step; the body never spins.
+  for (int i = 0; i < 10; ++i) {
+    tank->set_rotation(tank->rotation() - 2);  // clockwise, 20 degrees in all: a fifth of a strip
+    s.step(2);
+  }
+  EXPECT_FLOAT_EQ(rb->angular_velocity(), 0);
+  float left = offset("left"), right = offset("right");
+  EXPECT_GT(left, 0.1f) << "clockwise: the left strip rolls forward";
+  EXPECT_GT(right, 0.7f) << "and the right one back, wrapping to the end";
+}
+
 struct Heading {
   float heading;
   engine::Vec2 velocity;

@@ -3,6 +3,7 @@
 #include "damage_probes.h"
 #include "engine/events/messenger.h"
 #include "engine/pool/object_pool.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/damage/flamethrower_script.h"
 #include "game/damage/health_stats.h"
@@ -124,6 +125,26 @@ TEST_F(HealthStatsTest, ASpawnAgainIsWholeAndWhite) {
   EXPECT_FALSE(o->find("burning")->get_component<FlamethrowerScript>()->is_playning());
   hit(o, 10);
   EXPECT_FLOAT_EQ(hs->m_health, hs->m_max_health - 10) << "subscribed again";
+}
+
+TEST_F(HealthStatsTest, TheNestedBurningEmitterIsTheOneThatBurns) {
+  // "burning/ParticleFlames", the layout of the buildings and tanks; a flat "burning" emitter
+  // beside it is only the older form.
+  engine::Object* o = test::inactive_object(s.scene(), "nested");
+  o->add_component<DamageScript>();
+  auto* hs = o->add_component<HealthStats>();
+  hs->m_health = 100;
+  auto emitter = [&](engine::Object* at) {
+    at->add_component<engine::ParticleSystem>();
+    return at->add_component<FlamethrowerScript>();
+  };
+  engine::Object* group = s.scene().create_object("burning", o);
+  FlamethrowerScript* flat = emitter(group);
+  FlamethrowerScript* nested = emitter(s.scene().create_object("ParticleFlames", group));
+  o->set_active(true);
+  hit(o, 85);
+  EXPECT_TRUE(nested->is_playning());
+  EXPECT_FALSE(flat->is_playning());
 }
 
 TEST_F(HealthStatsTest, ABuildingWithoutBodyOrBurningCanStillBeDestroyed) {

@@ -41,6 +41,30 @@ TEST_F(EffectSystemTest, SpeedIsRestoredToTheTanksOwnNotToWhatTheEffectFound) {
   EXPECT_FLOAT_EQ(t.controller->BaseRotation, 120);
 }
 
+TEST_F(EffectSystemTest, TheFirstEnableKeepsTheTanksOwnValuesSetInItsParts) {
+  // Built without a player creator (a preview, a test): the effect system comes before the
+  // controller and the gun, whose own values are not the defaults.
+  engine::Object* tank = test::inactive_object(s.scene(), "pl1");
+  tank->add_component<EffectSystem>();
+  auto* controller = tank->add_component<TankControllerScript>();
+  controller->BaseSpeed = 500;
+  auto* ds = tank->add_component<DamageScript>();
+  ds->m_resist_fire = 30;
+  tank->add_component<PlayerStatsScript>()->m_name = "pl1";
+  engine::Object* turret = s.scene().create_object("turret", tank);
+  auto* gun = s.scene().create_object("gun", turret)->add_component<AbstractGunScript>();
+  gun->ShootingRate = 0.5f;
+  tank->set_active(true);
+  s.step();
+  EXPECT_FLOAT_EQ(gun->ShootingRate, 0.5f);
+  EXPECT_FLOAT_EQ(controller->BaseSpeed, 500);
+  EXPECT_EQ(ds->m_resist_fire, 30);
+  auto* effects = tank->get_component<EffectSystem>();
+  effects->BuffEffect(buff_effect::SHOOTING_RATE);
+  s.step_seconds(180.5);
+  EXPECT_FLOAT_EQ(gun->ShootingRate, 0.5f) << "and a buff's end gives the gun's own period back";
+}
+
 TEST_F(EffectSystemTest, TakingABuffAgainRestartsItsFullTime) {
   test::EffectTank t = test::make_effect_tank(s, "pl1");
   t.effects->BuffEffect(buff_effect::SPEED_2X);

@@ -117,4 +117,24 @@ TEST_F(SaveLoadCatalogueTest, UnparsableChestTimeReadsAsAbsent) {
   EXPECT_EQ(SaveCatalogue::last_chest_open(), 0u);
 }
 
+TEST_F(SaveLoadCatalogueTest, StoredSwitchesReadOneWay) {
+  EXPECT_TRUE(SaveCatalogue::switch_on("SOUND_ON")) << "absent";
+  struct Row {
+    void (*store_it)();
+    bool on;
+  } rows[] = {
+      {[] { engine::global_store().set_int("SOUND_ON", 0); }, false},
+      {[] { engine::global_store().set_int("SOUND_ON", -1); }, false},
+      {[] { engine::global_store().set_int("SOUND_ON", 1); }, true},
+      {[] { engine::global_store().set_int("SOUND_ON", 7); }, true},
+      {[] { engine::global_store().set_string("SOUND_ON", "0"); }, true},
+      {[] { engine::global_store().set_string("SOUND_ON", "off"); }, true},
+      {[] { engine::global_store().set_float("SOUND_ON", 0.0f); }, false},
+  };
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    rows[i].store_it();
+    EXPECT_EQ(SaveCatalogue::switch_on("SOUND_ON"), rows[i].on) << "row " << i;
+  }
+}
+
 }  // namespace

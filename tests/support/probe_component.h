@@ -35,7 +35,7 @@ class Probe : public engine::Component {
         .add("m_list", &Probe::m_list)
         .add("m_mode", &Probe::m_mode)
         .add("m_target", &Probe::m_target)
-        .add("m_prefab", &Probe::m_prefab);
+        .add("m_prefab", &Probe::m_prefab, engine::ResourceKind::Template);
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/layers.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/game_events.h"
 #include "game/damage/damage_script.h"
 #include "game/projectiles/bullet_script.h"
@@ -38,7 +39,40 @@ struct Projectiles : test::GunWorld {
     }
     return o;
   }
+
+  // A hurtable body whose only collider sits on a child (a boss part, a turret plate).
+  engine::Object* body_with_child_collider(const char* name, engine::Vec2 at) {
+    engine::Object* o = s.scene().create_object(name);
+    o->set_layer(engine::layer_index("Enemy"));
+    o->set_position(at);
+    o->add_component<engine::Rigidbody>()->set_body_type(engine::BodyType::Kinematic);
+    auto* ds = o->add_component<DamageScript>();
+    ds->add_DelegateOnDamage([this](float d, Dravo::TypeObjectDamage t, Dravo::TypeDamage td) { hits.push_back({d, t, td}); });
+    engine::Object* plate = s.scene().create_object("plate", o);
+    plate->set_layer(engine::layer_index("Enemy"));
+    plate->add_component<engine::BoxCollider>()->set_size({2, 1});
+    return o;
+  }
 };
+
+TEST_F(Projectiles, HitsOnAChildColliderReachTheBodysDamageReceiver) {
+  body_with_child_collider("boss", {0, 3});
+  auto* gun = make_gun<GunScript>(0.8f);
+  gun->Bullet = {"Prefabs/Tank/Bullet"};
+  activate();
+  gun->Shoot();
+  s.step_seconds(0.5);
+  EXPECT_EQ(hits.size(), 1u) << "the bullet";
+  EXPECT_TRUE(live("Bullet").empty());
+
+  hits.clear();
+  auto* laser = make_gun<LaserGunScript>(0.9f, {0, -1});
+  laser->Bullet = {"Prefabs/Tank/Laser"};
+  activate();
+  laser->Shoot();
+  s.step();
+  EXPECT_EQ(hits.size(), 1u) << "the laser";
+}
 
 TEST_F(Projectiles, BulletHurtsWhatItHitsShakesAndReturnsToThePool) {
   wall("target", {0, 3}, "Enemy", true);

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/store/key_value_store.h"
+#include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/damage/part_lookup.h"
 
@@ -15,8 +15,7 @@ float TankEngineSound::pitch_for_speed(float speed) {
 
 void TankEngineSound::on_create() {
   m_rb2d = weak_of(object().get_component<engine::Rigidbody>());
-  const auto& store = engine::global_store();
-  if (store.has_key(save_keys::kSoundOn) && store.get_int(save_keys::kSoundOn) == 0) m_sound_volume = false;
+  if (!SaveCatalogue::switch_on(save_keys::kSoundOn)) m_sound_volume = false;
   auto* source = object().add_component<engine::AudioSource>();
   source->set_play_on_enable(false);
   if (!source->set_clip(kClip)) {

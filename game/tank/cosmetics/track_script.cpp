@@ -37,6 +37,8 @@ void TrackScript::on_create() {
     engine::log("TrackScript on '" + root->name() + "': needs a Rigidbody and sprites on children 'left' and 'right'");
 }
 
+void TrackScript::on_enable() { has_last_heading_ = false; }  // a respawn may place it anew
+
 // The motion's direction as a compass bearing is 360 minus the heading when driving straight
 // ahead; comparing them around the circle avoids a false "reverse" at due north.
 bool TrackScript::moving_forward(float heading_degrees, engine::Vec2 velocity) {
@@ -52,13 +54,17 @@ void TrackScript::fixed_update() {
   engine::Object* root = m_root_transform.get();
   if (!rb || !root) return;
   float dt = time().fixed_delta_time();
+  float heading = root->rotation();
+  float turned = has_last_heading_ ? wrap_degrees(heading - last_heading_ + 180.0f) - 180.0f : 0.0f;
+  last_heading_ = heading;
+  has_last_heading_ = true;
   engine::Vec2 v = rb->velocity();
   float speed = v.length();
   if (speed >= kMinSpeed) {
     float step = (moving_forward(root->rotation(), v) ? speed : -speed) * dt;
     m_offset_left += step;
     m_offset_right += step;
-  } else if (float w = rb->angular_velocity(); std::fabs(w) >= kMinSpeed) {
+  } else if (float w = turned / dt; std::fabs(w) >= kMinSpeed) {
     float step = std::fabs(w / 100.0f) * dt;
     if (w > 0) step = -step;  // counter-clockwise: the left track rolls back
     m_offset_left += step;

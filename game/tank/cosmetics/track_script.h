@@ -27,6 +27,7 @@ class TrackScript : public engine::Component {
   float scrollSpeed = 0.5f;  // kept for the templates; the motion alone sets the scroll
 
   void on_create() override;
+  void on_enable() override;
   void fixed_update() override;
 
   static void fields(engine::Fields<TrackScript>& f) { f.add("scrollSpeed", &TrackScript::scrollSpeed); }
@@ -34,4 +35,10 @@ class TrackScript : public engine::Component {
   // True when a body whose heading is `heading_degrees` (counter-clockwise from up) moving with
   // `velocity` is driving forwards.
   static bool moving_forward(float heading_degrees, engine::Vec2 velocity);
+
+ private:
+  // The hull is turned by setting its rotation, so the turn rate comes from the heading change
+  // between physics steps, not from the body's angular velocity.
+  float last_heading_ = 0;
+  bool has_last_heading_ = false;
 };

@@ -1,0 +1,12 @@
+#include "game/damage/hit_receiver.h"
+
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/damage/damage_script.h"
+
+DamageScript* damage_receiver_of(const engine::Collider& collider) {
+  if (auto* own = collider.object().get_component<DamageScript>()) return own;
+  if (engine::Rigidbody* body = collider.attached_rigidbody()) return body->object().get_component<DamageScript>();
+  return nullptr;
+}
