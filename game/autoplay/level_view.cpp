@@ -12,7 +12,7 @@
 #include "game/bonus/money_bonus_move_to_player.h"
 #include "game/bonus/shield_kit.h"
 #include "game/level/tiled_map_states.h"
-#include "game/projectiles/mine_script.h"
+#include "game/bonus/mine_script.h"
 
 namespace autoplay {
 namespace {

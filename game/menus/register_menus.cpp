@@ -7,7 +7,7 @@
 #include "game/menus/panel_go_dravo_games.h"
 #include "game/menus/panel_main_menu.h"
 #include "game/menus/panel_select_level.h"
-#include "game/menus/panel_select_level_two.h"
+#include "game/shop/panel_select_level_two.h"
 #include "game/menus/panel_select_player_mode.h"
 #include "game/menus/panel_settings.h"
 #include "game/menus/panel_world.h"

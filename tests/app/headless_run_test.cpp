@@ -82,11 +82,6 @@ TEST_F(HeadlessRun, SetWritesTheStoreBeforeTheRun) {
   EXPECT_NE(j.dump().find("\"NAME\":\"abc\""), std::string::npos) << j.dump();
 }
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 // A recording of a playback plays back to the same run, and recording it again gives the same
 // file: events land on the frame they were recorded in, with their exact values.
 TEST_F(HeadlessRun, RecordingsReplayFaithfully) {
@@ -101,8 +96,8 @@ TEST_F(HeadlessRun, RecordingsReplayFaithfully) {
   ASSERT_EQ(second.exit_code, 0) << second.out;
   ASSERT_FALSE(first.summary().empty()) << first.out;
   EXPECT_EQ(first.summary(), second.summary());
-  EXPECT_EQ(read_file(b), read_file(c));
-  std::string recorded = read_file(b);
+  EXPECT_EQ(test::read_file(b), test::read_file(c));
+  std::string recorded = test::read_file(b);
   EXPECT_NE(recorded.find("\n0 Vertical 1\n"), std::string::npos) << recorded;
   EXPECT_NE(recorded.find("\n0.3 Horizontal 0.35\n"), std::string::npos) << recorded;
   EXPECT_NE(recorded.find("\n1.016667 Fire1 0\n"), std::string::npos) << "the first frame at or after 1.01 s\n" << recorded;

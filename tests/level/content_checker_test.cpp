@@ -13,11 +13,11 @@
 
 namespace {
 
-const std::string kDir = TREADFIRE_TEST_FIXTURES "/content/";
+const std::string kContentFixtures = TREADFIRE_TEST_FIXTURES "/content/";
 
 int check_everything_with(const std::string& folder, std::string& out) {
   game::register_game_components();
-  setenv("TREADFIRE_ASSETS", (kDir + folder).c_str(), 1);
+  setenv("TREADFIRE_ASSETS", (kContentFixtures + folder).c_str(), 1);
   std::ostringstream text;
   int code = check_levels({}, text);
   unsetenv("TREADFIRE_ASSETS");
@@ -61,7 +61,7 @@ TEST(ContentChecker, EveryMisspelledNameFailsWithFileAndPlace) {
   for (const Case& c : cases) {
     std::string out;
     EXPECT_EQ(check_everything_with(c.folder, out), 1) << c.folder << "\n" << out;
-    EXPECT_NE(out.find(kDir + c.folder + c.expected), std::string::npos) << c.folder << "\n" << out;
+    EXPECT_NE(out.find(kContentFixtures + c.folder + c.expected), std::string::npos) << c.folder << "\n" << out;
   }
 }
 
