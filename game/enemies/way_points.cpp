@@ -97,8 +97,3 @@ void WayPoints::link_bridges() {
     start->m_way_point_bridge.target = end->weak_self<WayPoint>();
   }
 }
-
-void make_plain_roads(engine::Object& root) {
-  if (root.component_count() == 1 && root.get_component<engine::PathPoints>()) root.add_component<WayPoints>();
-  for (std::size_t i = 0; i < root.child_count(); ++i) make_plain_roads(*root.child(i));
-}

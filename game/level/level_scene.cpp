@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/enemies/way_points.h"
 #include "game/level/tiled_map_states.h"
 #include "game/missions/main_target_level.h"
 
@@ -43,7 +42,6 @@ bool build_level_scene(engine::Runtime& runtime, engine::Scene& scene, const std
   engine::MapBindResult bound = engine::bind_map(*loaded.map, scene);
   log_all(bound.diagnostics);
   bound.map_root->add_component<TiledMapStates>();
-  if (bound.level) make_plain_roads(*bound.level);
   // The mission comes last: it reads the map's properties and counts what the map placed.
   if (engine::Object* level = scene.find("Level"); level && !level->get_component<MainTargetLevel>())
     level->add_component<MainTargetLevel>();

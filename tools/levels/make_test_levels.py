@@ -25,7 +25,8 @@ def start(lv, x, y):
 
 
 def write(lv, name, roads=None):
-    """Writes the map, then gives named roads the road template and their settings."""
+    """Writes the map, then gives its roads the road template (so patrols drive them) and the
+    settings given for them by name."""
     path = os.path.join(levelgen.LEVELS, name + ".tmj")
     lv.write(path)
     with open(path) as f:
@@ -36,9 +37,11 @@ def write(lv, name, roads=None):
                            if p["name"] != "title" or i == len(level["properties"]) - 1]
     for layer in level["layers"]:
         for o in layer.get("objects", []):
-            if roads and o["name"] in roads:
+            if "polyline" in o:
                 o["type"] = "Prefabs/AI/Road"
-                o["properties"] = [levelgen.prop(k, json.dumps(v)) for k, v in roads[o["name"]].items()]
+                settings = (roads or {}).get(o["name"], {})
+                if settings:
+                    o["properties"] = [levelgen.prop(k, json.dumps(v)) for k, v in settings.items()]
     with open(path, "w") as f:
         json.dump(level, f, indent=None, separators=(",", ":"))
         f.write("\n")
