@@ -27,7 +27,8 @@ namespace {
 using engine::Vec2;
 
 constexpr float kSightRange = 9.5f;      // just inside the auto-aim's reach
-constexpr float kHurtShare = 0.45f;      // below this share of health, fetch a kit
+constexpr float kFightFar = 9.0f;  // most enemies see 7-8 units: fight from just inside our reach
+constexpr float kHurtShare = 0.6f;       // below this share of health, fetch a kit
 constexpr float kPickupDetour = 6.0f;    // coins and kits this close are worth the drive
 constexpr double kThinkPeriod = 0.25;
 constexpr double kRoutePeriod = 0.6;
@@ -56,7 +57,11 @@ void Autoplayer::release(engine::VirtualInput& input) {
   input.set_axis(horizontal_, 0, kSource);
   input.set_axis(vertical_, 0, kSource);
   input.set_button(fire_, false, kSource);
-  if (player_ == 1) input.set_button("AShot1", false, kSource);
+  if (player_ == 1) {
+    input.set_button("AShot1", false, kSource);
+    input.set_axis("HTurret", 0, kSource);
+    input.set_axis("VTurret", 0, kSource);
+  }
 }
 
 PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) {
@@ -160,7 +165,11 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
   std::erase_if(ignored_, [&](const Ignored& i) { return now >= i.until || !i.object.get(); });
   double limit = goal_ == Goal::Pickup || goal_ == Goal::Health ? 6.0 : goal_ == Goal::Hunt ? 30.0 : 1e9;
   if (goal_object_.get() && now - goal_since_ > limit) {
-    ignored_.push_back({goal_object_, now + (goal_ == Goal::Hunt ? 20.0 : 40.0)});
+    double until = now + (goal_ == Goal::Hunt ? 20.0 : 40.0);
+    ignored_.push_back({goal_object_, until});
+    if (goal_ != Goal::Hunt)  // coins lie in heaps: give up the whole heap
+      for (const Pickup& p : level.pickups())
+        if (engine::distance(p.position, goal_point_) < 1.5f) ignored_.push_back({p.object, until});
     goal_ = Goal::None;
   }
   if (goal_ == Goal::Explore && now - goal_since_ > 25.0) {
@@ -244,7 +253,8 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
     }
   }
   bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
-  if (goal != goal_ || !(object == goal_object_)) goal_since_ = now;
+  // The clock runs while the goal stays in one place, whichever coin of a heap is nearest.
+  if (goal != goal_ || changed) goal_since_ = now;
   goal_ = goal;
   goal_point_ = point;
   goal_object_ = object;
@@ -286,7 +296,10 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
   double now = runtime.time().time();
   look(level, here, half);
 
-  // The nearest enemy in sight and reach is the one to fight.
+  // Fight from just inside the gun's reach (a shotgun must close in, a cannon need not).
+  float reach = level.shot_reach() > 0 ? level.shot_reach() : 7.0f;
+  float fight_far = std::min(kFightFar, reach - 0.8f), fight_near = std::max(2.0f, fight_far - 1.5f);
+  // The nearest enemy in sight is the one to fight.
   fighting_ = false;
   float best = kSightRange;
   for (const Target& t : level.targets()) {
@@ -296,6 +309,7 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     best = d;
     fighting_ = true;
     fight_target_ = t.object;
+    fight_aimable_ = t.aimable;
   }
 
   if (now >= next_think_) {
@@ -309,8 +323,6 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
     float d = to.length();
-    bool standing = !target->get_component<engine::Rigidbody>() ||
-                    target->get_component<engine::Rigidbody>()->body_type() == engine::BodyType::Static;
     if (now >= strafe_flip_) {
       strafe_sign_ = runtime.random().range(0.0f, 1.0f) < 0.5f ? -1.f : 1.f;
       strafe_flip_ = now + 1.2 + runtime.random().range(0.0f, 1.0f);
@@ -320,11 +332,11 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
       strafe_sign_ = -strafe_sign_;
       side = -side;
     }
-    if (d > (standing ? 5.0f : 7.0f)) {
+    if (d > fight_far) {
       goal_point_ = target->position().xy();
       move = steer(runtime, grid, here);
-    } else if (!standing && d < 4.0f && grid.clear_line(here, here - unit(to) * 1.5f)) {
-      move = unit(side - unit(to));
+    } else if (d < fight_near && grid.clear_line(here, here - unit(to) * 1.5f)) {
+      move = unit(side * 0.5f - unit(to));
     } else {
       move = side;
     }
@@ -370,8 +382,18 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
   }
   input.set_axis(horizontal_, move.x, kSource);
   input.set_axis(vertical_, move.y, kSource);
-  input.set_button(fire_, fighting_, kSource);
-  if (player_ == 1 && !Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_, kSource);
+  bool in_reach = false;
+  Vec2 aim;  // the turret stick, for what auto-aim does not lock on
+  if (engine::Object* t = fight_target_.get(); fighting_ && t) {
+    in_reach = engine::distance(here, t->position().xy()) < reach + 0.5f;
+    if (!fight_aimable_) aim = unit(t->position().xy() - here);
+  }
+  input.set_button(fire_, in_reach, kSource);
+  if (player_ == 1) {
+    input.set_axis("HTurret", aim.x, kSource);
+    input.set_axis("VTurret", aim.y, kSource);
+    if (!Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_ && fight_aimable_, kSource);
+  }
 }
 
 }  // namespace autoplay

@@ -10,6 +10,7 @@ command line, or all of them).
 Objects name templates through ROSTER; an entry whose template does not exist yet is left out
 of the map and reported, so the maps always pass the checker.
 """
+import math
 import os
 import sys
 
@@ -187,15 +188,22 @@ def free_near(lv, x, y, r=4):
     return min(max(x, 3), lv.w - 4), min(max(y, 3), lv.h - 4)
 
 
-def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e"):
-    """Places the roster along the route: kinds in the given order, alternating sides."""
+def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad=3):
+    """Places the roster along the route in squads of up to three, with room between squads to
+    recover: kinds in the given order (the new kind first), squads on alternating sides."""
     units = [k for k, n in entries for _ in range(n)]
-    for i, key in enumerate(units):
-        t = start + (end - start) * (i + 0.5) / max(1, len(units))
+    squads = [units[i:i + squad] for i in range(0, len(units), squad)]
+    n = 0
+    for j, members in enumerate(squads):
+        t = start + (end - start) * (j + 0.5) / max(1, len(squads))
         x, y, (nx, ny) = point_along(route, t)
-        off = lv.rng.uniform(*side) * (1 if i % 2 else -1)
-        fx, fy = free_near(lv, x + nx * off, y + ny * off)
-        put(lv, key, fx, fy, "%s_%s_%d" % (prefix, key, i + 1))
+        off = lv.rng.uniform(*side) * (1 if j % 2 else -1)
+        cx, cy = x + nx * off, y + ny * off
+        for k, key in enumerate(members):
+            a = 2 * 3.14159 * k / max(1, len(members))
+            fx, fy = free_near(lv, cx + 1.8 * math.cos(a), cy + 1.8 * math.sin(a))
+            n += 1
+            put(lv, key, fx, fy, "%s_%s_%d" % (prefix, key, n))
 
 
 def kits(lv, route, entries, start=0.15, end=0.9):
