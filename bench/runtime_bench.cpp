@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/events/callback_list.h"
 #include "engine/events/messenger.h"
 #include "engine/pool/object_pool.h"
 
@@ -49,6 +50,18 @@ void BM_FrameOf10000Objects(benchmark::State& state) {
   state.counters["allocs"] = benchmark::Counter(double(bench::allocation_count() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameOf10000Objects)->Unit(benchmark::kMicrosecond);
+
+void BM_CallbackListOf10(benchmark::State& state) {
+  engine::CallbackList<float> list;
+  float sum = 0;
+  for (int i = 0; i < 10; ++i) list.add([&sum](float v) { sum += v; });
+  list.invoke(1.0f);
+  uint64_t before = bench::allocation_count();
+  for (auto _ : state) list.invoke(1.0f);
+  benchmark::DoNotOptimize(sum);
+  state.counters["allocs"] = benchmark::Counter(double(bench::allocation_count() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CallbackListOf10);
 
 void BM_BroadcastTo10Listeners(benchmark::State& state) {
   engine::Messenger m;

@@ -18,8 +18,9 @@
 #include "game/core/pool_setup.h"
 #include "game/menus/register_menus.h"
 #include "game/menus/scene_button.h"
+#include "game/damage/damage_boost.h"
 #include "game/damage/damage_script.h"
-#include "game/damage/enemy_stats_script.h"
+#include "game/enemies/enemy_stats_script.h"
 #include "game/damage/explosion_script.h"
 #include "game/damage/flamethrower_script.h"
 #include "game/damage/health_stats.h"
@@ -33,7 +34,7 @@
 #include "game/level_flow/register_level_flow.h"
 #include "game/terrain/register_terrain.h"
 #include "game/projectiles/barrel_script.h"
-#include "game/projectiles/mine_script.h"
+#include "game/bonus/mine_script.h"
 #include "game/projectiles/rocket_script_v2.h"
 #include "game/tank/cosmetics/creation_trails.h"
 #include "game/tank/cosmetics/tank_engine_sound.h"
@@ -118,6 +119,7 @@ void register_game_components() {
   registry.add<ButtonSounds>();
   registry.add<SceneMusic>();
   registry.add<EffectSystem>();
+  damage_boost_source() = &EffectSystem::damage_multiplier;  // the buffs boost the shots
   registry.add<EffectIconDraw>();
   registry.add<ConcreteEffectIcon>();
   registry.add<MedicalKitBonus>();

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/camera/camera_shake.h"
 #include "game/core/constants.h"
+#include "game/core/run_report.h"
 #include "game/effects/effect_system.h"
 #include "game/menus/rate_us.h"
 #include "game/services/analytics_log.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void reset_game_statics() {
   Dravo::Constants::reset_all();
+  reset_run_outcome();
   EffectSystem::reset_multipliers();
   CameraShake::reset_shared();
   analytics_log::reset();

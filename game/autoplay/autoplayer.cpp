@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "engine/core/layers.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -24,7 +27,8 @@ namespace {
 using engine::Vec2;
 
 constexpr float kSightRange = 9.5f;      // just inside the auto-aim's reach
-constexpr float kHurtShare = 0.45f;      // below this share of health, fetch a kit
+constexpr float kFightFar = 9.0f;  // most enemies see 7-8 units: fight from just inside our reach
+constexpr float kHurtShare = 0.6f;       // below this share of health, fetch a kit
 constexpr float kPickupDetour = 6.0f;    // coins and kits this close are worth the drive
 constexpr double kThinkPeriod = 0.25;
 constexpr double kRoutePeriod = 0.6;
@@ -42,7 +46,7 @@ bool in_view(Vec2 p, Vec2 centre, Vec2 half) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(int player) : player_(player) {
+Autoplayer::Autoplayer(int player) : player_(player), trace_(std::getenv("TREADFIRE_AUTOPLAY_TRACE") != nullptr) {
   bool two = player == 2;
   horizontal_ = two ? "Horizontal2" : "Horizontal";
   vertical_ = two ? "Vertical2" : "Vertical";
@@ -56,14 +60,22 @@ void Autoplayer::release(engine::VirtualInput& input) {
   if (player_ == 1) input.set_button("AShot1", false, kSource);
 }
 
-PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) const {
+PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) {
+  if (PlayerStatsScript* s = tank_.get(); s && s->object().active_in_hierarchy()) return s;
+  tank_.reset();
+  double now = runtime.time().unscaled_time();
+  if (now < next_tank_search_) return nullptr;
+  next_tank_search_ = now + 0.25;  // a dead tank comes back later: look now and then
   const char* name = player_ == 2 ? "pl2" : "pl1";
   engine::Scene& scene = runtime.scene();
   for (std::size_t i = 0; i < scene.root_count(); ++i) {
     std::vector<PlayerStatsScript*> all;
     scene.root(i)->get_components_in_children(all);
     for (PlayerStatsScript* s : all)
-      if (s->Name() == name && s->object().active_in_hierarchy()) return s;
+      if (s->Name() == name && s->object().active_in_hierarchy()) {
+        tank_ = s->weak_self<PlayerStatsScript>();
+        return s;
+      }
   }
   return nullptr;
 }
@@ -137,7 +149,30 @@ bool Autoplayer::next_unseen(const NavGrid& grid, Cell from, Cell& out) const {
   return false;
 }
 
+bool Autoplayer::ignored(const engine::Weak<engine::Object>& o, double now) const {
+  for (const Ignored& i : ignored_)
+    if (i.object == o && now < i.until) return true;
+  return false;
+}
+
 void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, Vec2 here, float health_share) {
+  double now = runtime.time().time();
+  // A goal that takes far too long is out of reach (or not to be taken): leave it for a while.
+  std::erase_if(ignored_, [&](const Ignored& i) { return now >= i.until || !i.object.get(); });
+  double limit = goal_ == Goal::Pickup || goal_ == Goal::Health ? 6.0 : goal_ == Goal::Hunt ? 30.0 : 1e9;
+  if (goal_object_.get() && now - goal_since_ > limit) {
+    double until = now + (goal_ == Goal::Hunt ? 20.0 : 40.0);
+    ignored_.push_back({goal_object_, until});
+    if (goal_ != Goal::Hunt)  // coins lie in heaps: give up the whole heap
+      for (const Pickup& p : level.pickups())
+        if (engine::distance(p.position, goal_point_) < 1.5f) ignored_.push_back({p.object, until});
+    goal_ = Goal::None;
+  }
+  if (goal_ == Goal::Explore && now - goal_since_ > 25.0) {
+    Cell c = level.grid().cell_of(goal_point_);
+    if (level.grid().inside(c)) seen_[std::size_t(c.y * seen_width_ + c.x)] = 1;  // give that corner up
+    goal_ = Goal::None;
+  }
   Goal goal = Goal::None;
   Vec2 point;
   engine::Weak<engine::Object> object;
@@ -146,7 +181,9 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
     const Pickup* found = nullptr;
     for (const Pickup& p : level.pickups()) {
       Cell c = level.grid().cell_of(p.position);
-      if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind)) continue;
+      if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind) ||
+          ignored(p.object, now))
+        continue;
       float d = engine::distance(here, p.position);
       if (d < best) {
         best = d;
@@ -178,6 +215,7 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
   if (goal == Goal::None && !memory_.empty()) {
     float best = std::numeric_limits<float>::max();
     for (const Memory& m : memory_) {
+      if (ignored(m.object, now)) continue;
       float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f);
       if (d < best) {
         best = d;
@@ -185,7 +223,7 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
         object = m.object;
       }
     }
-    goal = Goal::Hunt;
+    if (object.get()) goal = Goal::Hunt;
   }
   if (goal == Goal::None) {
     Cell c;
@@ -211,6 +249,8 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
     }
   }
   bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
+  // The clock runs while the goal stays in one place, whichever coin of a heap is nearest.
+  if (goal != goal_ || changed) goal_since_ = now;
   goal_ = goal;
   goal_point_ = point;
   goal_object_ = object;
@@ -252,7 +292,10 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
   double now = runtime.time().time();
   look(level, here, half);
 
-  // The nearest enemy in sight and reach is the one to fight.
+  // Fight from just inside the gun's reach (a shotgun must close in, a cannon need not).
+  float reach = level.shot_reach() > 0 ? level.shot_reach() : 7.0f;
+  float fight_far = std::min(kFightFar, reach - 0.8f), fight_near = std::max(2.0f, fight_far - 1.5f);
+  // The nearest enemy in sight is the one to fight.
   fighting_ = false;
   float best = kSightRange;
   for (const Target& t : level.targets()) {
@@ -275,8 +318,6 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
     float d = to.length();
-    bool standing = !target->get_component<engine::Rigidbody>() ||
-                    target->get_component<engine::Rigidbody>()->body_type() == engine::BodyType::Static;
     if (now >= strafe_flip_) {
       strafe_sign_ = runtime.random().range(0.0f, 1.0f) < 0.5f ? -1.f : 1.f;
       strafe_flip_ = now + 1.2 + runtime.random().range(0.0f, 1.0f);
@@ -286,11 +327,11 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
       strafe_sign_ = -strafe_sign_;
       side = -side;
     }
-    if (d > (standing ? 5.0f : 7.0f)) {
+    if (d > fight_far) {
       goal_point_ = target->position().xy();
       move = steer(runtime, grid, here);
-    } else if (!standing && d < 4.0f && grid.clear_line(here, here - unit(to) * 1.5f)) {
-      move = unit(side - unit(to));
+    } else if (d < fight_near && grid.clear_line(here, here - unit(to) * 1.5f)) {
+      move = unit(side * 0.5f - unit(to));
     } else {
       move = side;
     }
@@ -323,9 +364,22 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     float facing = engine::dot(unit(move), tank.up());
     if (facing < 0.3f) move = unit(move) * 0.3f;
   }
+  if (trace_ && now >= next_trace_) {
+    next_trace_ = now + 10;
+    static const char* kGoal[] = {"none", "fight", "health", "pickup", "hunt", "explore"};
+    std::string line = "autoplay " + std::to_string(player_) + " t=" + std::to_string(int(now)) + " at (" +
+                       std::to_string(int(here.x)) + "," + std::to_string(int(here.y)) + ") goal " + kGoal[int(goal_)] +
+                       " (" + std::to_string(int(goal_point_.x)) + "," + std::to_string(int(goal_point_.y)) +
+                       ") route " + std::to_string(route_.size()) + " known " + std::to_string(memory_.size()) + " targets";
+    for (const Target& t : level.targets())
+      if (t.counts) line += " (" + std::to_string(int(t.position.x)) + "," + std::to_string(int(t.position.y)) + ")";
+    engine::log(line);
+  }
   input.set_axis(horizontal_, move.x, kSource);
   input.set_axis(vertical_, move.y, kSource);
-  input.set_button(fire_, fighting_, kSource);
+  bool in_reach = false;
+  if (engine::Object* t = fight_target_.get(); fighting_ && t) in_reach = engine::distance(here, t->position().xy()) < reach + 0.5f;
+  input.set_button(fire_, in_reach, kSource);
   if (player_ == 1 && !Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_, kSource);
 }
 

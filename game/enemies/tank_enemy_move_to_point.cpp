@@ -9,7 +9,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/damage/enemy_stats_script.h"
+#include "game/enemies/enemy_stats_script.h"
 #include "game/damage/part_lookup.h"
 
 using engine::Vec2;

@@ -1,6 +1,6 @@
 #pragma once
 // The code entry over the settings: type a word, OK checks it (the panel stays open).
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 namespace engine {
 class InputField;

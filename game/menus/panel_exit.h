@@ -1,7 +1,7 @@
 #pragma once
 // "Quit the game?": back or OK over a dimmed screen.
 #include "engine/events/callback_list.h"
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 class PanelExit : public MenuPanel {
   TREADFIRE_COMPONENT(PanelExit)

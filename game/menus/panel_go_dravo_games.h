@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/fields.h"
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 class PanelGoDravoGames : public MenuPanel {
   TREADFIRE_COMPONENT(PanelGoDravoGames)

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: play, settings and the maker's other game. It fades in and out as a whole.
 #include "engine/events/callback_list.h"
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 namespace engine {
 class CanvasGroup;

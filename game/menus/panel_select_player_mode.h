@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/events/callback_list.h"
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 class PanelSelectPlayerMode : public MenuPanel {
   TREADFIRE_COMPONENT(PanelSelectPlayerMode)

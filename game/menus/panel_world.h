@@ -7,7 +7,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/events/callback_list.h"
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 class PanelWorld : public MenuPanel {
   TREADFIRE_COMPONENT(PanelWorld)

@@ -7,7 +7,7 @@
 #include "game/menus/panel_go_dravo_games.h"
 #include "game/menus/panel_main_menu.h"
 #include "game/menus/panel_select_level.h"
-#include "game/menus/panel_select_level_two.h"
+#include "game/shop/panel_select_level_two.h"
 #include "game/menus/panel_select_player_mode.h"
 #include "game/menus/panel_settings.h"
 #include "game/menus/panel_world.h"
@@ -23,6 +23,11 @@
 #include "game/shop/panel_buy_dialog.h"
 #include "game/shop/panel_shop.h"
 #include "game/shop/shop.h"
+#include "game/shop/preview/preview_manager.h"
+#include "game/shop/preview/preview_over.h"
+#include "game/shop/preview/preview_player.h"
+#include "game/shop/preview/preview_rocket.h"
+#include "game/shop/preview/preview_rocket_attak.h"
 #include "game/shop/progress_bar_state_tank.h"
 #include "game/shop/tank_shop.h"
 #include "game/shop/weapon_border.h"
@@ -49,6 +54,11 @@ void register_menus_components() {
   registry.add<PanelBuyDialog>();
   registry.add<PanelAddMoney>();
   registry.add<ProgressBarStateTank>();
+  registry.add<PreviewManager>();
+  registry.add<PreviewPlayer>();
+  registry.add<PreviewOver>();
+  registry.add<PreviewRocketAttak>();
+  registry.add<PreviewRocket>();
   registry.add<ChestManager>();
   registry.add<ChestBonusText>();
   registry.add<TankShop>();

@@ -4,7 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/component.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 
 class SocialButton : public engine::Component {
   TREADFIRE_COMPONENT(SocialButton)

@@ -9,7 +9,7 @@
 #include "game/core/game_events.h"
 #include "game/damage/common_functions.h"
 #include "game/damage/damage_script.h"
-#include "game/projectiles/damage_boost.h"
+#include "game/damage/damage_boost.h"
 #include "game/sound/sound_manager.h"
 
 void BulletScript::on_create() {

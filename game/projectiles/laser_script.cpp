@@ -13,7 +13,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/line_renderer.h"
 #include "game/damage/damage_script.h"
-#include "game/projectiles/damage_boost.h"
+#include "game/damage/damage_boost.h"
 
 namespace {
 constexpr const char* kHideState = "LaserHide";

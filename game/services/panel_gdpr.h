@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/fields.h"
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 class PanelGDPR : public MenuPanel {
   TREADFIRE_COMPONENT(PanelGDPR)

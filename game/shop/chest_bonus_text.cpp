@@ -5,7 +5,7 @@
 #include "engine/render/animator.h"
 #include "engine/ui/text.h"
 #include "game/core/game_events.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 
 void ChestBonusText::on_create() {
   if (engine::Object* roll = ui_parts::find_object(object(), "TextRoll", "ChestBonusText")) {

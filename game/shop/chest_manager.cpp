@@ -9,7 +9,7 @@
 #include "game/core/saturating.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_load_manager.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 #include "game/services/device_link.h"
 #include "game/shop/chest_timer.h"
 #include "game/sound/sound_manager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/component.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 
 namespace engine {
 class Button;

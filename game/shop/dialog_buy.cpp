@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/save_catalogue.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 
 void DialogBuy::on_create() {
   m_button_price = ui_parts::find<engine::Button>(object(), "ButtonOk", "DialogBuy");

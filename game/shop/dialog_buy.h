@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 
 namespace engine {
 class Button;

@@ -2,7 +2,7 @@
 // The money offer: shows the amount; its accept button is never usable, so nothing is granted.
 #include <functional>
 
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 namespace engine {
 class Text;

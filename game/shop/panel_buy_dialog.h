@@ -3,7 +3,7 @@
 // per showing.
 #include <functional>
 
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 namespace engine {
 class Text;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/events/callback_list.h"
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 #include "game/shop/shop_stock.h"
 
 namespace engine {

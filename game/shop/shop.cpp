@@ -10,7 +10,7 @@
 #include "game/core/save_load_manager.h"
 #include "game/level_flow/next_load_scene.h"
 #include "game/level_flow/scene_names.h"
-#include "game/menus/panel_select_level_two.h"
+#include "game/shop/panel_select_level_two.h"
 #include "game/panels/fade_image.h"
 #include "game/shop/panel_add_money.h"
 #include "game/shop/panel_buy_dialog.h"

@@ -9,7 +9,7 @@
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 #include "game/shop/progress_bar_state_tank.h"
 #include "game/shop/weapon_border.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/callback_list.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 #include "game/shop/dialog_buy.h"
 #include "game/shop/two_tank_stock.h"
 

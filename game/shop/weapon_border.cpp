@@ -1,7 +1,7 @@
 #include "game/shop/weapon_border.h"
 
 #include "engine/ui/image.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 
 void WeaponBorder::on_create() { m_image_border = ui_parts::find<engine::Image>(object(), "imageBorder", "WeaponBorder"); }
 

@@ -29,11 +29,6 @@ const GoldenRun kRuns[] = {
     {"level_1_tour", "level_1", 7.5, 3},
 };
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(GoldenRuns, SummariesStayTheSame) {
   const fs::path folder = fs::path(TREADFIRE_TEST_FIXTURES) / "golden";
   const char* update_env = std::getenv("TREADFIRE_UPDATE_GOLDEN");
@@ -54,7 +49,7 @@ TEST(GoldenRuns, SummariesStayTheSame) {
       std::cout << "recorded " << golden.string() << "\n";
       continue;
     }
-    std::string expected = read_file(golden);
+    std::string expected = test::read_file(golden);
     while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) expected.pop_back();
     EXPECT_EQ(run.summary(), expected) << "the run changed; if that is meant, run scripts/update-golden and review the diff";
   }

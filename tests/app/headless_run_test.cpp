@@ -82,11 +82,6 @@ TEST_F(HeadlessRun, SetWritesTheStoreBeforeTheRun) {
   EXPECT_NE(j.dump().find("\"NAME\":\"abc\""), std::string::npos) << j.dump();
 }
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 // A recording of a playback plays back to the same run, and recording it again gives the same
 // file: events land on the frame they were recorded in, with their exact values.
 TEST_F(HeadlessRun, RecordingsReplayFaithfully) {
@@ -101,8 +96,8 @@ TEST_F(HeadlessRun, RecordingsReplayFaithfully) {
   ASSERT_EQ(second.exit_code, 0) << second.out;
   ASSERT_FALSE(first.summary().empty()) << first.out;
   EXPECT_EQ(first.summary(), second.summary());
-  EXPECT_EQ(read_file(b), read_file(c));
-  std::string recorded = read_file(b);
+  EXPECT_EQ(test::read_file(b), test::read_file(c));
+  std::string recorded = test::read_file(b);
   EXPECT_NE(recorded.find("\n0 Vertical 1\n"), std::string::npos) << recorded;
   EXPECT_NE(recorded.find("\n0.3 Horizontal 0.35\n"), std::string::npos) << recorded;
   EXPECT_NE(recorded.find("\n1.016667 Fire1 0\n"), std::string::npos) << "the first frame at or after 1.01 s\n" << recorded;
@@ -143,6 +138,46 @@ TEST_F(HeadlessRun, CheckLevelsRefusesWhatIsNoFile) {
   auto r = test::run_game("--check-levels " + fifo.string());
   EXPECT_EQ(r.exit_code, 1) << r.out;
   EXPECT_NE(r.out.find("not a regular file"), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The run line of a headless level run, with its store folder removed afterwards.
+nlohmann::json level_run(const std::string& args, int* exit_code = nullptr) {
+  char tmpl[] = "/tmp/treadfire-flow-XXXXXX";
+  std::filesystem::path dir = mkdtemp(tmpl);
+  auto run = test::run_game("--headless --save-dir " + dir.string() + " " + args);
+  std::filesystem::remove_all(dir);
+  if (exit_code) *exit_code = run.exit_code;
+  return run.summary().empty() ? nlohmann::json() : nlohmann::json::parse(run.summary());
+}
+
+TEST(LevelRuns, TwoPlayersAreReportedAndAResultIsAlwaysThere) {
+  int code = -1;
+  auto j = level_run("--scene level_1 --players 2 --frames 30", &code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(j["players"].size(), 2u);
+  EXPECT_EQ(j["players"][0]["name"], "pl1");
+  EXPECT_EQ(j["players"][1]["name"], "pl2");
+  EXPECT_EQ(j["players"][1]["min_health"], j["players"][1]["health"]);
+  EXPECT_EQ(j["result"], "playing");
+  EXPECT_EQ(j["continues"], 0);
+  EXPECT_EQ(level_run("--scene level_1 --frames 30")["players"].size(), 1u);
+}
+
+TEST(LevelRuns, PlayersTakesOneOrTwo) {
+  int code = -1;
+  level_run("--scene level_1 --players 3 --frames 1", &code);
+  EXPECT_EQ(code, 2);
+}
+
+TEST(LevelRuns, HelpListsEveryInputName) {
+  auto run = test::run_game("--help");
+  for (const char* name : {"Submit", "Cancel", "NavigateX", "NavigateY", "Horizontal2", "Fire1", "pause_play", "--players",
+                           "--until-result"})
+    EXPECT_NE(run.out.find(name), std::string::npos) << name;
 }
 
 }  // namespace

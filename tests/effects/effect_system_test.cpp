@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effect_fixture.h"
-#include "game/projectiles/damage_boost.h"
+#include "game/damage/damage_boost.h"
 
 using Dravo::TypeDamage;
 using Dravo::TypeObjectDamage;

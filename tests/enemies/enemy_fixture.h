@@ -10,7 +10,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/damage/damage_script.h"
-#include "game/damage/enemy_stats_script.h"
+#include "game/enemies/enemy_stats_script.h"
 #include "game/enemies/tank_enemy_move_to_point.h"
 #include "game/tank/player_stats_script.h"
 #include "support/scenario.h"

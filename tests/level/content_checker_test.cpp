@@ -1,6 +1,7 @@
 // The content check of treadfire --check-levels: a misspelled resource name or override key in
 // any shipped template fails the check, naming the file, the place and what is missing. Each
-// fixture folder hides one shipped template with a broken copy.
+// fixture folder hides one shipped file with a broken copy. (CTest's check_shipped_levels runs
+// the check over the shipped content itself.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,23 +14,16 @@
 
 namespace {
 
-const std::string kDir = TREADFIRE_TEST_FIXTURES "/content/";
+const std::string kContentFixtures = TREADFIRE_TEST_FIXTURES "/content/";
 
 int check_everything_with(const std::string& folder, std::string& out) {
   game::register_game_components();
-  setenv("TREADFIRE_ASSETS", (kDir + folder).c_str(), 1);
+  setenv("TREADFIRE_ASSETS", (kContentFixtures + folder).c_str(), 1);
   std::ostringstream text;
   int code = check_levels({}, text);
   unsetenv("TREADFIRE_ASSETS");
   out = text.str();
   return code;
-}
-
-TEST(ContentChecker, ShippedContentIsClean) {
-  game::register_game_components();
-  std::ostringstream text;
-  EXPECT_EQ(check_levels({}, text), 0) << text.str();
-  EXPECT_NE(text.str().find(" scenes: ok\n"), std::string::npos) << text.str();
 }
 
 TEST(ContentChecker, EveryResourcePathSettingDeclaresItsKind) {
@@ -61,7 +55,7 @@ TEST(ContentChecker, EveryMisspelledNameFailsWithFileAndPlace) {
   for (const Case& c : cases) {
     std::string out;
     EXPECT_EQ(check_everything_with(c.folder, out), 1) << c.folder << "\n" << out;
-    EXPECT_NE(out.find(kDir + c.folder + c.expected), std::string::npos) << c.folder << "\n" << out;
+    EXPECT_NE(out.find(kContentFixtures + c.folder + c.expected), std::string::npos) << c.folder << "\n" << out;
   }
 }
 

@@ -11,12 +11,12 @@
 
 namespace {
 
-const std::string kDir = TREADFIRE_TEST_FIXTURES "/level/";
+const std::string kLevelFixtures = TREADFIRE_TEST_FIXTURES "/level/";
 
 std::string check(const std::string& file, int& code) {
   game::register_game_components();
   std::ostringstream out;
-  code = check_levels({kDir + file}, out);
+  code = check_levels({kLevelFixtures + file}, out);
   return out.str();
 }
 
@@ -45,7 +45,7 @@ TEST(LevelChecker, NamesEveryFaultOfABrokenMap) {
 TEST(LevelChecker, GoodMapIsOkAndSmallMapsAreTooSmall) {
   int code = 1;
   std::string good = check("good.tmj", code);
-  EXPECT_EQ(good.rfind(kDir + "good.tmj: ok\n", 0), 0u) << good;
+  EXPECT_EQ(good.rfind(kLevelFixtures + "good.tmj: ok\n", 0), 0u) << good;
   EXPECT_NE(good.find(" templates: ok\n"), std::string::npos) << "the templates it places are checked too\n" << good;
   EXPECT_EQ(code, 0);
   std::string small = check("bind.tmj", code);
@@ -54,12 +54,12 @@ TEST(LevelChecker, GoodMapIsOkAndSmallMapsAreTooSmall) {
 }
 
 TEST(LevelChecker, CommandLineExitCodes) {
-  auto good = test::run_game("--check-levels " + kDir + "good.tmj");
+  auto good = test::run_game("--check-levels " + kLevelFixtures + "good.tmj");
   EXPECT_EQ(good.exit_code, 0) << good.out;
-  auto both = test::run_game("--check-levels " + kDir + "good.tmj " + kDir + "broken.tmj");
+  auto both = test::run_game("--check-levels " + kLevelFixtures + "good.tmj " + kLevelFixtures + "broken.tmj");
   EXPECT_EQ(both.exit_code, 1) << both.out;
   EXPECT_NE(both.out.find("good.tmj: ok"), std::string::npos) << both.out;
-  auto missing = test::run_game("--check-levels " + kDir + "no_such_map.tmj");
+  auto missing = test::run_game("--check-levels " + kLevelFixtures + "no_such_map.tmj");
   EXPECT_EQ(missing.exit_code, 1) << missing.out;
   EXPECT_NE(missing.out.find("cannot open the map"), std::string::npos) << missing.out;
 }

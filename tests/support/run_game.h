@@ -2,6 +2,9 @@
 // Runs the built game executable and captures what it printed, for end-to-end tests.
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -18,6 +21,12 @@ struct GameRun {
     return out.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
   }
 };
+
+// The whole file, empty when it cannot be read.
+inline std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
 
 inline GameRun run_game(const std::string& args) {
   GameRun r;

@@ -6,11 +6,11 @@
 
 #include "engine/assets/tiled/collision.h"
 #include "engine/assets/tiled/load_map.h"
+#include "tiled/tiled_fixtures.h"
 
 namespace engine::tiled {
 namespace {
 
-const std::string kDir = TREADFIRE_TEST_FIXTURES "/tiled/";
 
 struct MergeCase {
   std::string name;
@@ -56,7 +56,7 @@ void expect_rects(const std::vector<WorldRect>& actual, const LayerCase& c) {
 }
 
 TEST(TiledCollision, MergesLevelTilesIntoWorldRects) {
-  LoadResult r = load_map(kDir + "level.tmj");
+  LoadResult r = load_map(kTiledFixtures + "level.tmj");
   ASSERT_TRUE(r.ok()) << r.report();
   const std::vector<LayerCase> cases = {
       // Terrain tile 1 is solid by property, crate (external tileset) too; terrain tile 2 is
@@ -75,7 +75,7 @@ TEST(TiledCollision, MergesLevelTilesIntoWorldRects) {
 }
 
 TEST(TiledCollision, ReadsMarksFromTiled19Classes) {
-  LoadResult r = load_map(kDir + "class_names.tmj");
+  LoadResult r = load_map(kTiledFixtures + "class_names.tmj");
   ASSERT_TRUE(r.ok()) << r.report();
   const TileLayer& walls = *r.map->find_tile_layer("walls");
   expect_rects(collision_rects(*r.map, walls, CollisionKind::Solid),

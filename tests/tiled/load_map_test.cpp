@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/assets/tiled/load_map.h"
+#include "tiled/tiled_fixtures.h"
 
 namespace engine::tiled {
 namespace {
 
-const std::string kDir = TREADFIRE_TEST_FIXTURES "/tiled/";
 
 bool ends_with(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -27,7 +27,7 @@ const Object& object_named(const ObjectLayer& layer, const std::string& name) {
 class TiledLevel : public ::testing::Test {
  protected:
   void SetUp() override {
-    result = load_map(kDir + "level.tmj");
+    result = load_map(kTiledFixtures + "level.tmj");
     ASSERT_TRUE(result.map) << result.report();
   }
   const Map& map() const { return *result.map; }
@@ -140,7 +140,7 @@ TEST_F(TiledLevel, KeepsPropertiesTyped) {
 }
 
 TEST(TiledClassNames, ReadsTiled18TypeAndTiled19Class) {
-  LoadResult old_style = load_map(kDir + "level.tmj");
+  LoadResult old_style = load_map(kTiledFixtures + "level.tmj");
   ASSERT_TRUE(old_style.map);
   const ObjectLayer& objects = *old_style.map->find_object_layer("objects");
   EXPECT_EQ(object_named(objects, "spawn").class_name, "PlayerSpawn");
@@ -149,7 +149,7 @@ TEST(TiledClassNames, ReadsTiled18TypeAndTiled19Class) {
   EXPECT_EQ(object_named(objects, "barrel").class_name, "barrel");
   EXPECT_EQ(object_named(objects, "crate").class_name, "");
 
-  LoadResult new_style = load_map(kDir + "class_names.tmj");
+  LoadResult new_style = load_map(kTiledFixtures + "class_names.tmj");
   ASSERT_TRUE(new_style.ok()) << new_style.report();
   EXPECT_EQ(new_style.map->object_layers[0].objects[0].class_name, "EnemySpawn");
   EXPECT_EQ(new_style.map->tile(1)->class_name, "solid");
@@ -174,7 +174,7 @@ class TiledBrokenFile : public ::testing::TestWithParam<BrokenFile> {};
 
 TEST_P(TiledBrokenFile, SaysWhereAndWhatWasExpected) {
   const BrokenFile& c = GetParam();
-  LoadResult r = load_map(kDir + c.file);
+  LoadResult r = load_map(kTiledFixtures + c.file);
   EXPECT_EQ(r.map.has_value(), c.map_kept) << r.report();
   ASSERT_EQ(r.diagnostics.size(), c.diagnostics.size()) << r.report();
   for (std::size_t i = 0; i < c.diagnostics.size(); ++i) {
@@ -231,20 +231,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TiledPartialLoad, KeepsWhatTheErrorsDoNotName) {
-  LoadResult compressed = load_map(kDir + "errors/compressed.tmj");
+  LoadResult compressed = load_map(kTiledFixtures + "errors/compressed.tmj");
   ASSERT_TRUE(compressed.map);
   EXPECT_EQ(compressed.map->find_tile_layer("ground"), nullptr);
   ASSERT_NE(compressed.map->find_tile_layer("walls"), nullptr);
   EXPECT_EQ(compressed.map->find_tile_layer("walls")->at(2, 1).gid, 1u);
 
-  LoadResult bad_objects = load_map(kDir + "errors/bad_objects.tmj");
+  LoadResult bad_objects = load_map(kTiledFixtures + "errors/bad_objects.tmj");
   ASSERT_TRUE(bad_objects.map);
   ASSERT_EQ(bad_objects.map->object_layers.size(), 1u);
   ASSERT_EQ(bad_objects.map->object_layers[0].objects.size(), 1u);
   EXPECT_EQ(bad_objects.map->object_layers[0].objects[0].name, "kept");
 
   // Bad cells are emptied; the good ones stay.
-  LoadResult gids = load_map(kDir + "errors/gid_beyond.tmj");
+  LoadResult gids = load_map(kTiledFixtures + "errors/gid_beyond.tmj");
   ASSERT_TRUE(gids.map);
   const TileLayer& walls = gids.map->tile_layers.at(0);
   std::vector<std::uint32_t> cells;
@@ -252,7 +252,7 @@ TEST(TiledPartialLoad, KeepsWhatTheErrorsDoNotName) {
   EXPECT_EQ(cells, (std::vector<std::uint32_t>{1, 2, 0, 0, 0, 4}));
 
   // A tileset that cannot be read reports once, not once per tile of it.
-  LoadResult missing = load_map(kDir + "errors/missing_tileset.tmj");
+  LoadResult missing = load_map(kTiledFixtures + "errors/missing_tileset.tmj");
   ASSERT_TRUE(missing.map);
   EXPECT_EQ(missing.error_count(), 1);
   EXPECT_EQ(missing.map->tile_layers.at(0).at(2, 0).gid, 3u);

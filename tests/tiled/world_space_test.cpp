@@ -6,11 +6,11 @@
 
 #include "engine/assets/tiled/load_map.h"
 #include "engine/assets/tiled/world_space.h"
+#include "tiled/tiled_fixtures.h"
 
 namespace engine::tiled {
 namespace {
 
-const std::string kDir = TREADFIRE_TEST_FIXTURES "/tiled/";
 
 void expect_near(Vec2 actual, Vec2 expected, const std::string& what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -20,7 +20,7 @@ void expect_near(Vec2 actual, Vec2 expected, const std::string& what) {
 class TiledWorldSpace : public ::testing::Test {
  protected:
   void SetUp() override {
-    result = load_map(kDir + "level.tmj");
+    result = load_map(kTiledFixtures + "level.tmj");
     ASSERT_TRUE(result.ok()) << result.report();
   }
   const Map& map() const { return *result.map; }

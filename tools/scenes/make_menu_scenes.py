@@ -125,6 +125,7 @@ def world_page(world, first, title_en, title_ru):
         buttons.append(button(f"Level{level}", str(level), None, position=(-450 + col * 150, 70 - row * 170),
                               size=(124, 124), sprite="Sprites/UI/Menu/level_button", pressed="Sprites/UI/Menu/level_button",
                               font_size=44, default=(i == 0),
+                              under=[image("Picture", f"Sprites/LevelPictures/level_{level}", size=(108, 108))],
                               children=[image("Lock", "Sprites/UI/Menu/lock", position=(0, 4), size=(56, 56))]))
     return obj(f"World{world}", [stretch(), {"type": "PanelWorld", "m_curr_world": world}], [
         image("Backdrop", f"Sprites/UI/Menu/world_{world}", size=(1180, 560), preserve=False, color=[1, 1, 1, 0.85]),

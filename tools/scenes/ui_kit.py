@@ -57,13 +57,14 @@ def image(name, sprite, position=(0, 0), size=(64, 64), color=None, anchor=(0.5,
 
 
 def button(name, en=None, ru=None, position=(0, 0), size=(300, 88), sprite=BUTTON, pressed=BUTTON_PRESSED,
-           default=False, icon=None, anchor=(0.5, 0.5), font_size=30, text_name="Text", extra=None, children=None):
+           default=False, icon=None, anchor=(0.5, 0.5), font_size=30, text_name="Text", extra=None, children=None,
+           under=None):
     comps = [rt(size, anchor), {"type": "Image", "sprite": sprite},
              {"type": "Button", "transition": "SPRITE_SWAP", "pressed_sprite": pressed, "is_default": default,
               "disabled_color": [0.55, 0.55, 0.55, 0.6]},
              {"type": "ButtonSounds"}]
     comps += extra or []
-    kids = []
+    kids = list(under or [])  # drawn below the icon and the label
     text_x = 0
     if icon:
         if en is None:

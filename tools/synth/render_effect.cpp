@@ -9,7 +9,7 @@ namespace synth {
 
 namespace {
 
-constexpr double kEndFadeSeconds = 0.004;
+constexpr double kEffectEndFadeSeconds = 0.004;
 
 void render_loop(const Effect& effect, Audio& audio) {
   long frames = static_cast<long>(audio.frames());
@@ -44,7 +44,7 @@ void render_once(const Effect& effect, Audio& audio) {
       if (n == 0) break;
     }
   }
-  fade_out_end(audio, kEndFadeSeconds);
+  fade_out_end(audio, kEffectEndFadeSeconds);
 }
 
 }  // namespace

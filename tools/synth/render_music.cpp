@@ -12,7 +12,7 @@ namespace synth {
 
 namespace {
 
-constexpr double kEndFadeSeconds = 0.05;
+constexpr double kMusicEndFadeSeconds = 0.05;
 constexpr size_t kBlock = 2048;
 
 // Dry stereo mix plus the two effect sends. In a loop every index wraps round, so tails that run
@@ -136,7 +136,7 @@ Audio render_music(const Music& music) {
       audio.samples[i] = 0.5f * (bus.left[i] + bus.right[i]);
     }
   }
-  if (!music.loop) fade_out_end(audio, kEndFadeSeconds);
+  if (!music.loop) fade_out_end(audio, kMusicEndFadeSeconds);
   master_to_loudness(audio, music.rms_db, music.peak_db, Loudness::Whole);
   return audio;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/events/callback_list.h"
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 #include "game/tank/tank_property.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/damage/enemy_stats_script.h"
+#include "game/enemies/enemy_stats_script.h"
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"

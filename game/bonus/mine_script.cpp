@@ -1,4 +1,4 @@
-#include "game/projectiles/mine_script.h"
+#include "game/bonus/mine_script.h"
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"

@@ -1,4 +1,4 @@
-#include "game/menus/menu_panel.h"
+#include "game/panels/menu_panel.h"
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
-#include "game/menus/ui_parts.h"
+#include "game/panels/ui_parts.h"
 #include "game/panels/abstract_panel.h"
 #include "game/panels/panel_tween.h"
 

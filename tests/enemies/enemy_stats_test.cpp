@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "damage_probes.h"
+#include "damage/damage_probes.h"
 #include "engine/events/messenger.h"
-#include "game/damage/enemy_stats_script.h"
+#include "game/enemies/enemy_stats_script.h"
 #include "game/damage/score_throw_value.h"
 #include "game/weapons/abstract_gun_script.h"
 #include "support/scenario.h"

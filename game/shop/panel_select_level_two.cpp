@@ -1,4 +1,4 @@
-#include "game/menus/panel_select_level_two.h"
+#include "game/shop/panel_select_level_two.h"
 
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
