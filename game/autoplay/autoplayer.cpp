@@ -57,7 +57,11 @@ void Autoplayer::release(engine::VirtualInput& input) {
   input.set_axis(horizontal_, 0, kSource);
   input.set_axis(vertical_, 0, kSource);
   input.set_button(fire_, false, kSource);
-  if (player_ == 1) input.set_button("AShot1", false, kSource);
+  if (player_ == 1) {
+    input.set_button("AShot1", false, kSource);
+    input.set_axis("HTurret", 0, kSource);
+    input.set_axis("VTurret", 0, kSource);
+  }
 }
 
 PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) {
@@ -305,6 +309,7 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     best = d;
     fighting_ = true;
     fight_target_ = t.object;
+    fight_aimable_ = t.aimable;
   }
 
   if (now >= next_think_) {
@@ -378,9 +383,17 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
   input.set_axis(horizontal_, move.x, kSource);
   input.set_axis(vertical_, move.y, kSource);
   bool in_reach = false;
-  if (engine::Object* t = fight_target_.get(); fighting_ && t) in_reach = engine::distance(here, t->position().xy()) < reach + 0.5f;
+  Vec2 aim;  // the turret stick, for what auto-aim does not lock on
+  if (engine::Object* t = fight_target_.get(); fighting_ && t) {
+    in_reach = engine::distance(here, t->position().xy()) < reach + 0.5f;
+    if (!fight_aimable_) aim = unit(t->position().xy() - here);
+  }
   input.set_button(fire_, in_reach, kSource);
-  if (player_ == 1 && !Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_, kSource);
+  if (player_ == 1) {
+    input.set_axis("HTurret", aim.x, kSource);
+    input.set_axis("VTurret", aim.y, kSource);
+    if (!Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_ && fight_aimable_, kSource);
+  }
 }
 
 }  // namespace autoplay

@@ -73,6 +73,7 @@ class Autoplayer {
   float strafe_sign_ = 1;
   bool fighting_ = false;
   engine::Weak<engine::Object> fight_target_;
+  bool fight_aimable_ = true;
 };
 
 }  // namespace autoplay
