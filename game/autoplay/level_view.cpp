@@ -103,13 +103,15 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
   auto visit = [&](auto&& self, engine::Object& o) -> void {
     if (!o.active_in_hierarchy()) return;
     engine::Vec2 p = o.position().xy();
-    if (o.compare_tag("Enemy")) {
+    bool counted = is_child_of_named(o, enemies) || is_child_of_named(o, buildings);
+    if (o.compare_tag("Enemy") || counted) {
       Target t;
       t.object = o.handle();
       t.position = p;
       engine::Rigidbody* rb = o.get_component<engine::Rigidbody>();
       t.building = !rb || rb->body_type() == engine::BodyType::Static;
-      t.counts = is_child_of_named(o, enemies) || is_child_of_named(o, buildings) || mission_ == Mission::Boss;
+      t.counts = counted || mission_ == Mission::Boss;
+      t.aimable = o.compare_tag("Enemy");
       if (mission_ == Mission::Buildings) t.counts = is_child_of_named(o, buildings);
       targets_.push_back(t);
       return;  // its parts are not targets of their own
