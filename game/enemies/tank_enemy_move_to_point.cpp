@@ -76,13 +76,9 @@ void TankEnemyMoveToPoint::rotate_tank(Vec3 pos, float speed_factor) {
 float TankEnemyMoveToPoint::turn(Vec2 here, float rotation, Vec3 pos, float speed_factor) {
   auto* stats = m_enemy_stats.get();
   float max_step = (stats ? stats->m_BaseRotation : 0.0f) * speed_factor;
+  // Written to the transform, not applied as torque: a fixed number of degrees per step.
   float turned = engine::step_angle_toward(rotation, enemy_heading_to(here, pos.xy()), max_step);
-  // The body takes the new heading in this very step (as the transform after it), without the
-  // teleport a written transform costs the physics world.
-  if (engine::Rigidbody* rb = m_rb2d.get(); rb && in_physics_step_)
-    rb->move_rotation(turned);
-  else
-    object().set_rotation(turned);
+  object().set_rotation(turned);
   return turned;
 }
 
@@ -95,7 +91,6 @@ void TankEnemyMoveToPoint::fixed_update() {
   const Vec2 forward = engine::rotate({0, 1}, rotation);
   auto angle_to = [&](Vec3 p) { return engine::planar_angle(forward, p.xy() - here); };
   auto arrived = [&](Vec3 p) { return engine::distance(p.xy(), here) <= m_distance_stop; };
-  in_physics_step_ = true;
   switch (m_state_move) {
     case StateMove::IDLE:
       break;
@@ -119,7 +114,6 @@ void TankEnemyMoveToPoint::fixed_update() {
       if (arrived(m_move_obstacle_avoidance)) move_to_point(m_move_position);
       break;
   }
-  in_physics_step_ = false;
 }
 
 void TankEnemyMoveToPoint::push(float rotation) {

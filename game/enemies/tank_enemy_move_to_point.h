@@ -71,7 +71,6 @@ class TankEnemyMoveToPoint : public engine::Component {
   // Returns the new rotation.
   float turn(engine::Vec2 here, float rotation, engine::Vec3 pos, float speed_factor);
   void push(float rotation);
-  bool in_physics_step_ = false;
   float thrust() const;
   float radius() const;
   engine::RoutineId probe_;

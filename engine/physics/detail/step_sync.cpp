@@ -57,13 +57,7 @@ void WorldState::before_step(float dt) {
       b2Vec2 v = b->saved_velocity;
       float w = b->saved_angular_velocity;
       if (b->has_target_position) v = (1.0f / dt) * (to_b2(b->target_position) - body->GetPosition());
-      if (b->has_target_rotation) {
-        w = std::remainder(b->target_rotation - body->GetAngle(), 2.0f * kPi) / dt;
-        // A dynamic body's turn is damped within the step; ask for that much more.
-        if (body->GetType() == b2_dynamicBody) w *= 1.0f + dt * body->GetAngularDamping();
-      }
-      b->restore_linear = b->has_target_position;
-      b->restore_angular = b->has_target_rotation;
+      if (b->has_target_rotation) w = std::remainder(b->target_rotation - body->GetAngle(), 2.0f * kPi) / dt;
       body->SetLinearVelocity(v);
       body->SetAngularVelocity(w);
       body->SetAwake(true);
@@ -89,8 +83,8 @@ void WorldState::after_step() {
     if (!b->writes_back || !b->enabled) continue;
     b2Body* body = b->body;
     if (b->restore_velocity) {
-      if (b->restore_linear) body->SetLinearVelocity(b->saved_velocity);
-      if (b->restore_angular) body->SetAngularVelocity(b->saved_angular_velocity);
+      body->SetLinearVelocity(b->saved_velocity);
+      body->SetAngularVelocity(b->saved_angular_velocity);
       b->restore_velocity = false;
     }
     const b2Vec2& p = body->GetPosition();

@@ -63,8 +63,6 @@ struct BodyRecord {
   bool enabled = false;
   bool writes_back = false;        // a dynamic or kinematic Rigidbody: its pose goes to the transform
   bool move_pending = false, restore_velocity = false;
-  // Which velocities a move replaced for its step (the other keeps what forces made of it).
-  bool restore_linear = false, restore_angular = false;
   b2Vec2 synced_position{0, 0};    // the pose the object was given (or had) at that time
   float synced_angle = 0;
   // Read when something changes.
