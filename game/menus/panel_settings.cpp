@@ -8,7 +8,6 @@
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
-#include "game/services/device_link.h"
 #include "game/sound/sound_manager.h"
 
 namespace {
@@ -53,7 +52,7 @@ void PanelSettings::on_create() {
   if (m_toggle_post_proc) m_toggle_post_proc->on_value_changed.add([this](bool v) { TogglePostProc(v); });
 
   m_button_gdpr_privacy = bind("Panel/ButtonGDPR", [this] {
-    device_link::open_url(m_privacy_url);
+    runtime().device().open_url(m_privacy_url);
     OnPressButtonGDPR.invoke();
   });
   // Codes cannot be entered during the first launch.
