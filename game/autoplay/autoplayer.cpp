@@ -47,6 +47,7 @@ bool in_view(Vec2 p, Vec2 centre, Vec2 half) {
 }  // namespace
 
 Autoplayer::Autoplayer(int player) : player_(player), trace_(std::getenv("TREADFIRE_AUTOPLAY_TRACE") != nullptr) {
+  if (trace_) trace_period_ = std::max(0.5, std::atof(std::getenv("TREADFIRE_AUTOPLAY_TRACE")));
   bool two = player == 2;
   horizontal_ = two ? "Horizontal2" : "Horizontal";
   vertical_ = two ? "Vertical2" : "Vertical";
@@ -298,7 +299,9 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
 
   // Fight from just inside the gun's reach (a shotgun must close in, a cannon need not).
   float reach = level.shot_reach() > 0 ? level.shot_reach() : 7.0f;
-  float fight_far = std::min(kFightFar, reach - 0.8f), fight_near = std::max(2.0f, fight_far - 1.5f);
+  // Short-lived shots (pellets) spread and fade: close in to two thirds of their flight.
+  float fight_far = reach < 8.0f ? std::max(3.0f, reach * 0.65f) : std::min(kFightFar, reach - 0.8f);
+  float fight_near = std::max(2.0f, fight_far - 1.5f);
   // The nearest enemy in sight is the one to fight.
   fighting_ = false;
   float best = kSightRange;
@@ -312,6 +315,16 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     fight_aimable_ = t.aimable;
   }
 
+  // Tanks close by, on screen: hurt and outnumbered, it falls back (still firing).
+  int threats = 0;
+  Vec2 threat_sum;
+  for (const Target& t : level.targets())
+    if (!t.building && t.object.get() && engine::distance(here, t.position) < kSightRange && in_view(t.position, here, half)) {
+      ++threats;
+      threat_sum += t.position;
+    }
+  bool fall_back = threats > 0 && ((health_share < 0.5f && threats >= 2) || health_share < 0.3f);
+
   if (now >= next_think_) {
     choose_goal(runtime, level, here, health_share);
     next_think_ = now + kThinkPeriod;
@@ -319,7 +332,17 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
 
   Vec2 move;
   const NavGrid& grid = level.grid();
-  if (goal_ == Goal::Fight && fight_target_.get()) {
+  if (fall_back) {
+    Vec2 away = unit(here - threat_sum / float(threats));
+    move = away;
+    for (float turn : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+      Vec2 d = engine::rotate(away, turn);
+      if (grid.clear_line(here, here + d * 2.0f)) {
+        move = d;
+        break;
+      }
+    }
+  } else if (goal_ == Goal::Fight && fight_target_.get()) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
     float d = to.length();
@@ -370,12 +393,12 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     if (facing < 0.3f) move = unit(move) * 0.3f;
   }
   if (trace_ && now >= next_trace_) {
-    next_trace_ = now + 10;
+    next_trace_ = now + trace_period_;
     static const char* kGoal[] = {"none", "fight", "health", "pickup", "hunt", "explore"};
     std::string line = "autoplay " + std::to_string(player_) + " t=" + std::to_string(int(now)) + " at (" +
                        std::to_string(int(here.x)) + "," + std::to_string(int(here.y)) + ") goal " + kGoal[int(goal_)] +
                        " (" + std::to_string(int(goal_point_.x)) + "," + std::to_string(int(goal_point_.y)) +
-                       ") route " + std::to_string(route_.size()) + " known " + std::to_string(memory_.size()) + " targets";
+                       ") route " + std::to_string(route_.size()) + " known " + std::to_string(memory_.size()) + " targets hp " + std::to_string(int(stats->m_health)) + " reach " + std::to_string(reach) + (fighting_ ? " FIRE" : "");
     for (const Target& t : level.targets())
       if (t.counts) line += " (" + std::to_string(int(t.position.x)) + "," + std::to_string(int(t.position.y)) + ")";
     engine::log(line);

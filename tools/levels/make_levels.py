@@ -65,6 +65,11 @@ def exists(template):
 def put(lv, key, x, y, name="", props=None, layer=None):
     template = ROSTER.get(key, key)
     layer = layer or LAYER_OF.get(key, "Enemy")
+    # Kits grow with the worlds (level 1 keeps the template's own, which its tests know).
+    if key == "medkit" and lv.number > 1:
+        props = dict(props or {}, **{"MedicalKitBonus.m_health": 40 if lv.number <= 6 else 60 if lv.number <= 14 else 100})
+    if key == "shield" and lv.number > 1:
+        props = dict(props or {}, **{"ShieldKit.m_arrmor": 25 if lv.number <= 14 else 50})
     if not exists(template):
         stand_in = ENEMY_STAND_IN if layer == "Enemy" else BUILDING_STAND_IN if layer == "Building" else None
         if not stand_in:
@@ -192,7 +197,12 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
     """Places the roster along the route in squads of up to three, with room between squads to
     recover: kinds in the given order (the new kind first), squads on alternating sides."""
     units = [k for k, n in entries for _ in range(n)]
-    squads = [units[i:i + squad] for i in range(0, len(units), squad)]
+    # The first one comes alone (the teaching beat), then pairs, then full squads.
+    squads, i, size = [], 0, 1
+    while i < len(units):
+        squads.append(units[i:i + size])
+        i += size
+        size = min(squad, size + 1)
     n = 0
     for j, members in enumerate(squads):
         t = start + (end - start) * (j + 0.5) / max(1, len(squads))
