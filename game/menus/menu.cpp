@@ -18,6 +18,7 @@
 #include "game/menus/panel_select_level.h"
 #include "game/menus/panel_select_player_mode.h"
 #include "game/menus/panel_settings.h"
+#include "game/menus/rate_us.h"
 #include "game/panels/fade_image.h"
 #include "game/core/save_catalogue.h"
 #include "game/services/panel_gdpr.h"
@@ -55,6 +56,7 @@ void menu::on_create() {
   m_panel_go_dravo = find_in_scene<PanelGoDravoGames>(rt, "Canvas/PanelGoVARERIVARAZE");
   m_panel_select_player_mode = find_in_scene<PanelSelectPlayerMode>(rt, "Canvas/PanelSelectPlayerMode");
   m_panel_gdpr = find_in_scene<PanelGDPR>(rt, "Canvas/PanelGDPR");
+  m_rate_us = find_in_scene<RateUs>(rt, "Canvas/RateUs");
   // The consent question can be asked again from the main menu's privacy button.
   if (engine::Object* privacy = rt.scene().find("Canvas/PanelMainMenu/Panel/ButtonPrivacy"))
     clicks_.add(privacy->get_component<engine::Button>(), [this] {
@@ -126,6 +128,8 @@ void menu::handle_back() {
     ExitGame();
   } else if (shown(m_panel_gdpr)) {
     m_panel_gdpr->HidePanel();
+  } else if (shown(m_rate_us)) {
+    m_rate_us->HidePanel();
   } else if (shown(m_panel_code)) {
     m_panel_code->HidePanel();
   } else if (shown(m_panel_settings)) {
