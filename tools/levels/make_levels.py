@@ -218,6 +218,8 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
 
 
 def kits(lv, route, entries, start=0.15, end=0.9):
+    # World 2's tanks hit hard and nothing heals by itself: three more medkits along the way.
+    entries = list(entries) + ([("medkit", 3)] if lv.number > 14 else [])
     items = [k for k, n in entries for _ in range(n)]
     for i, key in enumerate(items):
         t = start + (end - start) * (i + 0.5) / max(1, len(items))
