@@ -75,6 +75,10 @@ class Autoplayer {
   bool fighting_ = false;
   engine::Weak<engine::Object> fight_target_;
   bool fight_aimable_ = true;
+  // Leading the aim.
+  const engine::Object* aim_object_ = nullptr;
+  engine::Vec2 aim_last_, aim_velocity_;
+  double aim_seen_at_ = 0;
 };
 
 }  // namespace autoplay
