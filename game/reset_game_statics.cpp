@@ -5,6 +5,7 @@
 #include "game/core/constants.h"
 #include "game/core/run_report.h"
 #include "game/effects/effect_system.h"
+#include "game/menus/rate_us.h"
 #include "game/services/analytics_log.h"
 #include "game/services/consent_service.h"
 
@@ -17,6 +18,7 @@ void reset_game_statics() {
   CameraShake::reset_shared();
   analytics_log::reset();
   consent_service::reset();
+  RateUs::m_is_shoow = false;
   // A new game tells its faults again.
   engine::reset_log_once();
 }

@@ -47,6 +47,7 @@ bool in_view(Vec2 p, Vec2 centre, Vec2 half) {
 }  // namespace
 
 Autoplayer::Autoplayer(int player) : player_(player), trace_(std::getenv("TREADFIRE_AUTOPLAY_TRACE") != nullptr) {
+  if (trace_) trace_period_ = std::max(0.5, std::atof(std::getenv("TREADFIRE_AUTOPLAY_TRACE")));
   bool two = player == 2;
   horizontal_ = two ? "Horizontal2" : "Horizontal";
   vertical_ = two ? "Vertical2" : "Vertical";
@@ -216,7 +217,9 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       object = p->object;
     }
   }
-  if (goal == Goal::None && !memory_.empty()) {
+  // Badly hurt with no kit in sight: look for one rather than for a fight.
+  bool seek_kit = health_share < 0.35f;
+  if (goal == Goal::None && !memory_.empty() && !seek_kit) {
     float best = std::numeric_limits<float>::max();
     for (const Memory& m : memory_) {
       if (ignored(m.object, now)) continue;
@@ -298,7 +301,9 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
 
   // Fight from just inside the gun's reach (a shotgun must close in, a cannon need not).
   float reach = level.shot_reach() > 0 ? level.shot_reach() : 7.0f;
-  float fight_far = std::min(kFightFar, reach - 0.8f), fight_near = std::max(2.0f, fight_far - 1.5f);
+  // Short-lived shots (pellets) spread and fade: close in to two thirds of their flight.
+  float fight_far = reach < 8.0f ? std::max(3.0f, reach * 0.65f) : std::min(kFightFar, reach - 0.8f);
+  float fight_near = std::max(2.0f, fight_far - 1.5f);
   // The nearest enemy in sight is the one to fight.
   fighting_ = false;
   float best = kSightRange;
@@ -312,6 +317,16 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     fight_aimable_ = t.aimable;
   }
 
+  // Tanks close by, on screen: hurt and outnumbered, it falls back (still firing).
+  int threats = 0;
+  Vec2 threat_sum;
+  for (const Target& t : level.targets())
+    if (!t.building && t.object.get() && engine::distance(here, t.position) < kSightRange && in_view(t.position, here, half)) {
+      ++threats;
+      threat_sum += t.position;
+    }
+  bool fall_back = threats >= 3 || (threats >= 2 && health_share < 0.7f) || (threats >= 1 && health_share < 0.3f);
+
   if (now >= next_think_) {
     choose_goal(runtime, level, here, health_share);
     next_think_ = now + kThinkPeriod;
@@ -319,7 +334,17 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
 
   Vec2 move;
   const NavGrid& grid = level.grid();
-  if (goal_ == Goal::Fight && fight_target_.get()) {
+  if (fall_back) {
+    Vec2 away = unit(here - threat_sum / float(threats));
+    move = away;
+    for (float turn : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+      Vec2 d = engine::rotate(away, turn);
+      if (grid.clear_line(here, here + d * 2.0f)) {
+        move = d;
+        break;
+      }
+    }
+  } else if (goal_ == Goal::Fight && fight_target_.get()) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
     float d = to.length();
@@ -370,29 +395,50 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     if (facing < 0.3f) move = unit(move) * 0.3f;
   }
   if (trace_ && now >= next_trace_) {
-    next_trace_ = now + 10;
+    next_trace_ = now + trace_period_;
     static const char* kGoal[] = {"none", "fight", "health", "pickup", "hunt", "explore"};
     std::string line = "autoplay " + std::to_string(player_) + " t=" + std::to_string(int(now)) + " at (" +
                        std::to_string(int(here.x)) + "," + std::to_string(int(here.y)) + ") goal " + kGoal[int(goal_)] +
                        " (" + std::to_string(int(goal_point_.x)) + "," + std::to_string(int(goal_point_.y)) +
-                       ") route " + std::to_string(route_.size()) + " known " + std::to_string(memory_.size()) + " targets";
+                       ") route " + std::to_string(route_.size()) + " known " + std::to_string(memory_.size()) + " targets hp " + std::to_string(int(stats->m_health)) + " reach " + std::to_string(reach) + (fighting_ ? " FIRE" : "");
     for (const Target& t : level.targets())
       if (t.counts) line += " (" + std::to_string(int(t.position.x)) + "," + std::to_string(int(t.position.y)) + ")";
     engine::log(line);
   }
   input.set_axis(horizontal_, move.x, kSource);
   input.set_axis(vertical_, move.y, kSource);
-  bool in_reach = false;
-  Vec2 aim;  // the turret stick, for what auto-aim does not lock on
+  // Aim by the turret stick, leading a moving target by its speed seen over the last frames,
+  // and fire once the turret points there.
+  bool fire = false;
+  Vec2 aim;
   if (engine::Object* t = fight_target_.get(); fighting_ && t) {
-    in_reach = engine::distance(here, t->position().xy()) < reach + 0.5f;
-    if (!fight_aimable_) aim = unit(t->position().xy() - here);
+    Vec2 p = t->position().xy();
+    double dt = now - aim_seen_at_;
+    if (aim_object_ == t && dt > 0 && dt < 0.5) {
+      Vec2 v = (p - aim_last_) / float(dt);
+      aim_velocity_ = aim_velocity_ * 0.7f + v * 0.3f;
+    } else {
+      aim_velocity_ = {};
+    }
+    aim_object_ = t;
+    aim_last_ = p;
+    aim_seen_at_ = now;
+    float d = engine::distance(here, p);
+    float speed = level.shot_speed() > 0 ? level.shot_speed() : 10.0f;
+    Vec2 lead = p + aim_velocity_ * (d / speed);
+    aim = unit(lead - here);
+    float facing = 1;
+    if (engine::Object* turret = tank.find("turret")) facing = engine::dot(turret->up(), aim);
+    fire = d < reach + 0.5f && facing > 0.97f;
+  } else {
+    aim_object_ = nullptr;
   }
-  input.set_button(fire_, in_reach, kSource);
+  if (player_ == 2 || Dravo::Constants::is_two_player) fire = fighting_;  // two players aim automatically
+  input.set_button(fire_, fire, kSource);
   if (player_ == 1) {
     input.set_axis("HTurret", aim.x, kSource);
     input.set_axis("VTurret", aim.y, kSource);
-    if (!Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_ && fight_aimable_, kSource);
+    input.set_button("AShot1", false, kSource);
   }
 }
 

@@ -45,6 +45,7 @@ class Autoplayer {
   int player_;
   bool trace_;  // TREADFIRE_AUTOPLAY_TRACE set: a line every 10 game seconds on the log
   double next_trace_ = 0;
+  double trace_period_ = 10;
   engine::Weak<PlayerStatsScript> tank_;
   double next_tank_search_ = 0;
   std::string horizontal_, vertical_, fire_;
@@ -74,6 +75,10 @@ class Autoplayer {
   bool fighting_ = false;
   engine::Weak<engine::Object> fight_target_;
   bool fight_aimable_ = true;
+  // Leading the aim.
+  const engine::Object* aim_object_ = nullptr;
+  engine::Vec2 aim_last_, aim_velocity_;
+  double aim_seen_at_ = 0;
 };
 
 }  // namespace autoplay

@@ -9,9 +9,12 @@
 #include "game/hud/manager_text_render.h"
 #include "game/level_flow/congratulation.h"
 #include "game/level_flow/game_over.h"
+#include "game/level_flow/global_settings_function.h"
 #include "game/level_flow/level_manager.h"
 #include "game/level_flow/logo_script.h"
+#include "game/level_flow/main_menu_manager.h"
 #include "game/level_flow/next_scene.h"
+#include "game/level_flow/pause.h"
 #include "game/level_flow/text_brifing_manager.h"
 #include "game/missions/main_target_level.h"
 #include "game/missions/radar_system.h"
@@ -54,6 +57,9 @@ void register_level_flow_components() {
   registry.add<GameOver>();
   registry.add<Congratulation>();
   registry.add<LogoScript>();
+  registry.add<GlobalSettingsFunction>();
+  registry.add<Pause>();
+  registry.add<MainMenuManager>();
   registry.add<TextHide>();
   registry.add<HideObject>();
   registry.add<LayerAnimation>();

@@ -11,6 +11,7 @@
 #include "game/menus/panel_select_player_mode.h"
 #include "game/menus/panel_settings.h"
 #include "game/menus/panel_world.h"
+#include "game/menus/player_comfort.h"
 #include "game/menus/rate_us.h"
 #include "game/menus/social_button.h"
 #include "game/services/panel_gdpr.h"
@@ -43,6 +44,8 @@ void register_menus_components() {
   registry.add<PanelSelectPlayerMode>();
   registry.add<PanelSelectLevel>();
   registry.add<PanelWorld>();
+  registry.add<HandedLayout>();
+  registry.add<TextScale>();
   registry.add<PanelCode>();
   registry.add<RateUs>();
   registry.add<SocialButton>();

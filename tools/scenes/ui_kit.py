@@ -112,8 +112,8 @@ def image_fade():
 
 
 def canvas(children, sort_order=10):
-    return obj("Canvas", [{"type": "Canvas", "reference_resolution": [1280, 720], "match": 0.5, "sort_order": sort_order}],
-               children)
+    return obj("Canvas", [{"type": "Canvas", "reference_resolution": [1280, 720], "match": 0.5, "sort_order": sort_order},
+                          {"type": "TextScale"}], children)
 
 
 def dialog(name, component, title_en, title_ru, size, body, position=(0, -2000)):
