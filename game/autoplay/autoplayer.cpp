@@ -59,7 +59,6 @@ void Autoplayer::release(engine::VirtualInput& input) {
   input.set_axis(vertical_, 0, kSource);
   input.set_button(fire_, false, kSource);
   if (player_ == 1) {
-    input.set_button("AShot1", false, kSource);
     input.set_axis("HTurret", 0, kSource);
     input.set_axis("VTurret", 0, kSource);
   }
@@ -314,7 +313,6 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     best = d;
     fighting_ = true;
     fight_target_ = t.object;
-    fight_aimable_ = t.aimable;
   }
 
   // Tanks close by, on screen: hurt and outnumbered, it falls back (still firing).
@@ -435,10 +433,9 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
   }
   if (player_ == 2 || Dravo::Constants::is_two_player) fire = fighting_;  // two players aim automatically
   input.set_button(fire_, fire, kSource);
-  if (player_ == 1) {
+  if (player_ == 1) {  // the turret stick is shared; in a two-player game turrets aim themselves
     input.set_axis("HTurret", aim.x, kSource);
     input.set_axis("VTurret", aim.y, kSource);
-    input.set_button("AShot1", false, kSource);
   }
 }
 

@@ -111,7 +111,6 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
       engine::Rigidbody* rb = o.get_component<engine::Rigidbody>();
       t.building = !rb || rb->body_type() == engine::BodyType::Static;
       t.counts = counted || mission_ == Mission::Boss;
-      t.aimable = o.compare_tag("Enemy");
       if (mission_ == Mission::Buildings) t.counts = is_child_of_named(o, buildings);
       targets_.push_back(t);
       return;  // its parts are not targets of their own

@@ -27,7 +27,6 @@ struct Target {
   engine::Vec2 position;
   bool building = false;  // stands still (a building or a turret)
   bool counts = false;    // one the mission counts
-  bool aimable = true;    // auto-aim locks on it (enemies do; a depot is aimed at by hand)
 };
 
 struct Pickup {
