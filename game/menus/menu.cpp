@@ -21,7 +21,6 @@
 #include "game/menus/rate_us.h"
 #include "game/panels/fade_image.h"
 #include "game/core/save_catalogue.h"
-#include "game/services/device_link.h"
 #include "game/services/panel_gdpr.h"
 #include "game/sound/sound_manager.h"
 
@@ -103,7 +102,7 @@ void menu::on_start() {
     m_fade_image->SetFade(false);
   }
   ShowMenu();
-  if (menus::consent_declined_by_language(device_link::language())) {
+  if (menus::consent_declined_by_language(runtime().device().language())) {
     SaveLoadManager::SetInt(save_keys::kResultGdpr, 1);
     SaveLoadManager::SetInt(save_keys::kResultGdprSdk, 1);
     SaveLoadManager::save_all();
@@ -167,7 +166,7 @@ void menu::show_panel_go_to_dravo() {
   if (m_panel_go_dravo) m_panel_go_dravo->ShowPanel();
 }
 void menu::show_panel_gdpr() {}
-void menu::ExitGame() { device_link::quit(); }
+void menu::ExitGame() { runtime().device().quit(); }
 
 void menu::SelectPlayerMode(const std::string& mode) {
   if (mode == "Player_1") Dravo::Constants::is_two_player = false;
