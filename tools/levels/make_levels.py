@@ -40,6 +40,16 @@ ROSTER = {
     "resist40": "Prefabs/Bonus/Effect/ResistAll40", "resist80": "Prefabs/Bonus/Effect/ResistAll80",
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
+    # Mini-bosses are ordinary tanks made heavy (until the gates that hold them exist, they
+    # simply stand in their arenas and hunt whoever comes in).
+    "warden": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 600, "EnemyStatsScript.m_damage": 8,
+                                              "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "juggernaut": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 1600, "EnemyStatsScript.m_damage": 7,
+                                                  "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "glacier": ("Prefabs/Tank/Enemy/Rime", {"EnemyStatsScript.m_health": 3000, "EnemyStatsScript.m_damage": 14,
+                                            "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "inferno": ("Prefabs/Tank/Enemy/Scorcher", {"EnemyStatsScript.m_health": 5000, "EnemyStatsScript.m_damage": 10,
+                                                "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
 }
 LAYER_OF = {"medkit": "Bonus", "shield": "Bonus", "crate": "Props", "barrel": "Obstacle", "mine": "Obstacle",
             "hangar": "Building", "relay": "Building", "generator": "Building", "protector": "Building",
@@ -64,6 +74,9 @@ def exists(template):
 
 def put(lv, key, x, y, name="", props=None, layer=None):
     template = ROSTER.get(key, key)
+    if isinstance(template, tuple):
+        template, own = template
+        props = dict(own, **(props or {}))
     layer = layer or LAYER_OF.get(key, "Enemy")
     # Kits grow with the worlds (level 1 keeps the template's own, which its tests know).
     if key == "medkit" and lv.number > 1:
@@ -218,6 +231,8 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
 
 
 def kits(lv, route, entries, start=0.15, end=0.9):
+    # World 2's tanks hit hard and nothing heals by itself: three more medkits along the way.
+    entries = list(entries) + ([("medkit", 3)] if lv.number > 14 else [])
     items = [k for k, n in entries for _ in range(n)]
     for i, key in enumerate(items):
         t = start + (end - start) * (i + 0.5) / max(1, len(items))
