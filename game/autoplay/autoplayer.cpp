@@ -59,7 +59,6 @@ void Autoplayer::release(engine::VirtualInput& input) {
   input.set_axis(vertical_, 0, kSource);
   input.set_button(fire_, false, kSource);
   if (player_ == 1) {
-    input.set_button("AShot1", false, kSource);
     input.set_axis("HTurret", 0, kSource);
     input.set_axis("VTurret", 0, kSource);
   }
@@ -217,7 +216,9 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       object = p->object;
     }
   }
-  if (goal == Goal::None && !memory_.empty()) {
+  // Badly hurt with no kit in sight: look for one rather than for a fight.
+  bool seek_kit = health_share < 0.35f;
+  if (goal == Goal::None && !memory_.empty() && !seek_kit) {
     float best = std::numeric_limits<float>::max();
     for (const Memory& m : memory_) {
       if (ignored(m.object, now)) continue;
@@ -312,7 +313,6 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     best = d;
     fighting_ = true;
     fight_target_ = t.object;
-    fight_aimable_ = t.aimable;
   }
 
   // Tanks close by, on screen: hurt and outnumbered, it falls back (still firing).
@@ -323,7 +323,7 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
       ++threats;
       threat_sum += t.position;
     }
-  bool fall_back = threats > 0 && ((health_share < 0.5f && threats >= 2) || health_share < 0.3f);
+  bool fall_back = threats >= 3 || (threats >= 2 && health_share < 0.7f) || (threats >= 1 && health_share < 0.3f);
 
   if (now >= next_think_) {
     choose_goal(runtime, level, here, health_share);
@@ -405,17 +405,37 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
   }
   input.set_axis(horizontal_, move.x, kSource);
   input.set_axis(vertical_, move.y, kSource);
-  bool in_reach = false;
-  Vec2 aim;  // the turret stick, for what auto-aim does not lock on
+  // Aim by the turret stick, leading a moving target by its speed seen over the last frames,
+  // and fire once the turret points there.
+  bool fire = false;
+  Vec2 aim;
   if (engine::Object* t = fight_target_.get(); fighting_ && t) {
-    in_reach = engine::distance(here, t->position().xy()) < reach + 0.5f;
-    if (!fight_aimable_) aim = unit(t->position().xy() - here);
+    Vec2 p = t->position().xy();
+    double dt = now - aim_seen_at_;
+    if (aim_object_ == t && dt > 0 && dt < 0.5) {
+      Vec2 v = (p - aim_last_) / float(dt);
+      aim_velocity_ = aim_velocity_ * 0.7f + v * 0.3f;
+    } else {
+      aim_velocity_ = {};
+    }
+    aim_object_ = t;
+    aim_last_ = p;
+    aim_seen_at_ = now;
+    float d = engine::distance(here, p);
+    float speed = level.shot_speed() > 0 ? level.shot_speed() : 10.0f;
+    Vec2 lead = p + aim_velocity_ * (d / speed);
+    aim = unit(lead - here);
+    float facing = 1;
+    if (engine::Object* turret = tank.find("turret")) facing = engine::dot(turret->up(), aim);
+    fire = d < reach + 0.5f && facing > 0.97f;
+  } else {
+    aim_object_ = nullptr;
   }
-  input.set_button(fire_, in_reach, kSource);
-  if (player_ == 1) {
+  if (player_ == 2 || Dravo::Constants::is_two_player) fire = fighting_;  // two players aim automatically
+  input.set_button(fire_, fire, kSource);
+  if (player_ == 1) {  // the turret stick is shared; in a two-player game turrets aim themselves
     input.set_axis("HTurret", aim.x, kSource);
     input.set_axis("VTurret", aim.y, kSource);
-    if (!Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_ && fight_aimable_, kSource);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One automated player: drives its tank through the virtual input a person uses (the movement
-// stick, fire, auto-aim), from what its screen shows. It remembers enemies it has seen,
+// stick, the turret stick, fire), from what its screen shows. It remembers enemies it has seen,
 // explores the map for the ones it has not, fights what it meets while moving, and fetches
 // health when hurt.
 #include <string>
@@ -74,7 +74,10 @@ class Autoplayer {
   float strafe_sign_ = 1;
   bool fighting_ = false;
   engine::Weak<engine::Object> fight_target_;
-  bool fight_aimable_ = true;
+  // Leading the aim.
+  const engine::Object* aim_object_ = nullptr;
+  engine::Vec2 aim_last_, aim_velocity_;
+  double aim_seen_at_ = 0;
 };
 
 }  // namespace autoplay

@@ -52,7 +52,7 @@ void LevelView::refresh(engine::Runtime& runtime) {
     pickups_.clear();
     mines_.clear();
     mission_ = Mission::Unknown;
-    shot_reach_ = 0;
+    shot_reach_ = shot_speed_ = 0;
     if (engine::Object* level = runtime.scene().find("Level"))
       if (auto* props = level->get_component<engine::MapProperties>())
         if (const std::string* m = props->get<std::string>("mission")) mission_ = mission_of(*m);
@@ -96,7 +96,7 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
   targets_.clear();
   pickups_.clear();
   std::vector<engine::Vec2> mines;
-  float reach = 0;
+  float reach = 0, speed = 0;
   engine::Scene& scene = runtime.scene();
   engine::Object* enemies = scene.find("Level/Enemy");
   engine::Object* buildings = scene.find("Level/Building");
@@ -111,13 +111,15 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
       engine::Rigidbody* rb = o.get_component<engine::Rigidbody>();
       t.building = !rb || rb->body_type() == engine::BodyType::Static;
       t.counts = counted || mission_ == Mission::Boss;
-      t.aimable = o.compare_tag("Enemy");
       if (mission_ == Mission::Buildings) t.counts = is_child_of_named(o, buildings);
       targets_.push_back(t);
       return;  // its parts are not targets of their own
     }
     if (auto* shot = o.get_component<BulletScript>()) {
-      if (Dravo::has_bit(shot->m_damage_object, Dravo::TypeObjectDamage::ENEMY)) reach = std::max(reach, shot->Speed * shot->TimeLeft);
+      if (Dravo::has_bit(shot->m_damage_object, Dravo::TypeObjectDamage::ENEMY) && shot->Speed * shot->TimeLeft > reach) {
+        reach = shot->Speed * shot->TimeLeft;
+        speed = shot->Speed;
+      }
       return;
     }
     if (o.get_component<mineScript>()) {
@@ -140,7 +142,10 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
   for (std::size_t i = 0; i < scene.root_count(); ++i) visit(visit, *scene.root(i));
   if (mines.size() != mines_.size()) next_grid_ = 0;  // a mine went off: re-read the grid
   mines_ = std::move(mines);
-  if (reach > 0) shot_reach_ = reach;
+  if (reach > 0) {
+    shot_reach_ = reach;
+    shot_speed_ = speed;
+  }
 }
 
 }  // namespace autoplay

@@ -27,7 +27,6 @@ struct Target {
   engine::Vec2 position;
   bool building = false;  // stands still (a building or a turret)
   bool counts = false;    // one the mission counts
-  bool aimable = true;    // auto-aim locks on it (enemies do; a depot is aimed at by hand)
 };
 
 struct Pickup {
@@ -49,6 +48,7 @@ class LevelView {
   // How far the players' shots fly (speed x life of the last ones seen in flight); 0 before
   // the first shot. A player learns the reach of a gun by watching it.
   float shot_reach() const { return shot_reach_; }
+  float shot_speed() const { return shot_speed_; }
 
  private:
   void rebuild_grid(engine::Runtime& runtime);
@@ -61,7 +61,7 @@ class LevelView {
   std::vector<Target> targets_;
   std::vector<Pickup> pickups_;
   std::vector<engine::Vec2> mines_;
-  float shot_reach_ = 0;
+  float shot_reach_ = 0, shot_speed_ = 0;
 };
 
 }  // namespace autoplay

@@ -12,14 +12,13 @@
 #include "engine/ui/text_table.h"
 #include "game/core/interface_language.h"
 #include "game/menus/player_comfort.h"
-#include "game/services/device_link.h"
 
 namespace {
 
 // A stored switch sets the widget; a missing one is created as on (the widget keeps its look).
 void restore(engine::Toggle* toggle, std::string_view key) {
   if (SaveLoadManager::HasKey(key)) {
-    if (toggle) toggle->set_is_on_without_notify(SaveLoadManager::GetInt(key) > 0);
+    if (toggle) toggle->set_is_on_without_notify(SaveCatalogue::switch_on(key));
     return;
   }
   SaveLoadManager::SetInt(key, 1);
@@ -54,7 +53,7 @@ void PanelSettings::on_create() {
   if (m_toggle_post_proc) m_toggle_post_proc->on_value_changed.add([this](bool v) { TogglePostProc(v); });
 
   m_button_gdpr_privacy = bind("Panel/ButtonGDPR", [this] {
-    device_link::open_url(m_privacy_url);
+    runtime().device().open_url(m_privacy_url);
     OnPressButtonGDPR.invoke();
   });
   m_toggle_left_handed = ui_parts::find<engine::Toggle>(object(), "Panel/ToggleLeftHanded", type_name());

@@ -1,7 +1,7 @@
 #pragma once
-// The device services for code that has no component at hand: they forward to the device of the
-// current runtime (engine/core/device.h), the one way the game reaches the device. Components
-// call runtime().device() directly.
+// The device services for code that has no component at hand (the analytics log): they forward
+// to the device of the current runtime (engine/core/device.h), the one way the game reaches the
+// device. Components call runtime().device() instead.
 #include <cstdint>
 #include <string>
 

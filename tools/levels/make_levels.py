@@ -40,6 +40,16 @@ ROSTER = {
     "resist40": "Prefabs/Bonus/Effect/ResistAll40", "resist80": "Prefabs/Bonus/Effect/ResistAll80",
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
+    # Mini-bosses are ordinary tanks made heavy (until the gates that hold them exist, they
+    # simply stand in their arenas and hunt whoever comes in).
+    "warden": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 600, "EnemyStatsScript.m_damage": 8,
+                                              "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "juggernaut": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 1600, "EnemyStatsScript.m_damage": 7,
+                                                  "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "glacier": ("Prefabs/Tank/Enemy/Rime", {"EnemyStatsScript.m_health": 3000, "EnemyStatsScript.m_damage": 14,
+                                            "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "inferno": ("Prefabs/Tank/Enemy/Scorcher", {"EnemyStatsScript.m_health": 5000, "EnemyStatsScript.m_damage": 10,
+                                                "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
 }
 LAYER_OF = {"medkit": "Bonus", "shield": "Bonus", "crate": "Props", "barrel": "Obstacle", "mine": "Obstacle",
             "hangar": "Building", "relay": "Building", "generator": "Building", "protector": "Building",
@@ -64,6 +74,9 @@ def exists(template):
 
 def put(lv, key, x, y, name="", props=None, layer=None):
     template = ROSTER.get(key, key)
+    if isinstance(template, tuple):
+        template, own = template
+        props = dict(own, **(props or {}))
     layer = layer or LAYER_OF.get(key, "Enemy")
     # Kits grow with the worlds (level 1 keeps the template's own, which its tests know).
     if key == "medkit" and lv.number > 1:
@@ -147,7 +160,7 @@ def level_1():
         put(lv, "mine", x, y)
     for x, y in [(21, 9), (21, 10), (22, 10), (28, 12)]:
         put(lv, "barrel", x, y)
-    lv.roads.append(("road_main", [(1.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 17.5 - 0.5)]))
+    lv.roads.append(("road_main", [(1.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 17.5 - 0.5)], []))
     # The plan is painted last, so placing objects cleared none of its walls.
     for y, row in enumerate(LEVEL_1_PLAN):
         for x, c in enumerate(row):
@@ -193,10 +206,11 @@ def free_near(lv, x, y, r=4):
     return min(max(x, 3), lv.w - 4), min(max(y, 3), lv.h - 4)
 
 
-def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad=3):
+def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad=None):
     """Places the roster along the route in squads of up to three, with room between squads to
     recover: kinds in the given order (the new kind first), squads on alternating sides."""
     units = [k for k, n in entries for _ in range(n)]
+    squad = squad or (3 if lv.number <= 14 else 2)  # world 2's tanks hit hard: smaller squads
     # The first one comes alone (the teaching beat), then pairs, then full squads.
     squads, i, size = [], 0, 1
     while i < len(units):
@@ -217,6 +231,8 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
 
 
 def kits(lv, route, entries, start=0.15, end=0.9):
+    # World 2's tanks hit hard and nothing heals by itself: three more medkits along the way.
+    entries = list(entries) + ([("medkit", 3)] if lv.number > 14 else [])
     items = [k for k, n in entries for _ in range(n)]
     for i, key in enumerate(items):
         t = start + (end - start) * (i + 0.5) / max(1, len(items))
@@ -253,7 +269,7 @@ def start_area(lv, x, y):
 def base_level(n, title, mission, w, h, theme, music, route, road="dirt", road_width=3, cover=None):
     lv = Level(n, title, mission, w, h, theme, music)
     lv.border()
-    lv.road(route, road_width, road)
+    lv.road(route, road_width, road, "road_main")
     return lv
 
 
@@ -282,10 +298,11 @@ def level_2():
 
 
 def level_3():
-    road_a = [(6, 22), (6, 6), (22, 6), (22, 22)]
+    road_a = [(6, 22), (6, 6), (22, 6), (22, 14), (22, 22)]
     road_b = [(22, 14), (40, 14), (40, 4), (44, 4)]
     lv = base_level(3, "Farm Roads", "KILL_ALL_ENEMY", 48, 28, "farm", "World1_Calm", road_a)
-    lv.road(road_a, 3, "dirt", "road_a")
+    lv.roads.clear()  # the two named roads below are the patrols' roads
+    lv.road(road_a, 3, "dirt", "road_a", ["3 road_b 0"])
     lv.road(road_b, 3, "dirt", "road_b")
     lv.line([(31, 3), (31, 25)], 3, "water")
     lv.road([(28, 14), (34, 14)], 3, "concrete")  # the bridge that links the roads
