@@ -113,7 +113,7 @@ void menu::on_start() {
 
 bool menu::back_pressed() {
   auto& input = runtime().input();
-  return input.get_button_down(InputNames::Back) || input.get_button_down("Cancel");
+  return input.get_button_down(InputNames::Back) || input.get_button_down(InputNames::Cancel);
 }
 
 void menu::update() {

@@ -1,6 +1,7 @@
 #include "game/menus/register_menus.h"
 
 #include "engine/assets/component_registry.h"
+#include "game/menus/button_level.h"
 #include "game/menus/menu.h"
 #include "game/menus/panel_code.h"
 #include "game/menus/panel_exit.h"
@@ -44,6 +45,7 @@ void register_menus_components() {
   registry.add<PanelSelectPlayerMode>();
   registry.add<PanelSelectLevel>();
   registry.add<PanelWorld>();
+  registry.add<ButtonLevel>();
   registry.add<HandedLayout>();
   registry.add<TextScale>();
   registry.add<PanelCode>();

@@ -65,7 +65,7 @@ def main_menu():
         button("ButtonSettings", "Settings", "Настройки", position=(-170, -110), size=(300, 88), icon="Sprites/UI/Menu/gear"),
         button("ButtonDravo", "More games", "Ещё игры", position=(170, -110), size=(300, 88), icon="Sprites/UI/Menu/store"),
         button("ButtonChest", None, None, position=(-100, 160), size=(150, 150), sprite="Sprites/UI/Menu/chest",
-               pressed="Sprites/UI/Menu/chest", anchor=(1, 0),
+               pressed="Sprites/UI/Menu/chest", disabled="Sprites/UI/Menu/chest", anchor=(1, 0),
                extra=[{"type": "ChestManager", "msToWait": 14400000}],
                children=[label("TextTime", "0:00:00", None, position=(0, -95), size=(200, 40), font_size=28,
                                color="#ffff00")]),
@@ -136,6 +136,7 @@ def world_page(world, first, title_en, title_ru):
         col, row = i % 7, i // 7
         buttons.append(button(f"Level{level}", str(level), None, position=(-450 + col * 150, 70 - row * 170),
                               size=(124, 124), sprite="Sprites/UI/Menu/level_button", pressed="Sprites/UI/Menu/level_button",
+                              disabled="Sprites/UI/Menu/level_button_locked",
                               font_size=44, default=(i == 0),
                               under=[image("Picture", f"Sprites/LevelPictures/level_{level}", size=(108, 108))],
                               children=[image("Lock", "Sprites/UI/Menu/lock", position=(0, 4), size=(56, 56))]))

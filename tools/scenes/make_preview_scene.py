@@ -26,6 +26,21 @@ def wall(name, x, y, w, h):
     return sprite(name, "Sprites/Walls/stone", (x, y), (w, h), layer="Units", order=0, collider=True)
 
 
+def enemies():
+    """Along the road: four standing Scouts, two roaming Twinners and two Pillboxes, each one shot
+    from the preview's cannon."""
+    out = []
+    for i, (x, y) in enumerate([(11, 9), (17, 15), (22, 9), (28, 14.5)]):
+        out.append({"name": f"Scout{i}", "template": "Prefabs/Tank/Enemy/Scout", "position": [x, y], "rotation": 90,
+                    "overrides": {"TankEnemyAI.m_state_tank": "STAND"}})
+    for i, (x, y) in enumerate([(24, 18), (26, 6)]):
+        out.append({"name": f"Twinner{i}", "template": "Prefabs/Tank/Enemy/Twinner", "position": [x, y],
+                    "overrides": {"TankEnemyAI.m_state_tank": "MOVE_RANDOM"}})
+    for i, (x, y) in enumerate([(19, 19), (30, 5)]):
+        out.append({"name": f"Pillbox{i}", "template": "Prefabs/Turret/Pillbox", "position": [x, y]})
+    return out
+
+
 objects = [
     obj("TileMap", [{"type": "TiledMapStates", "m_position_map": [0, H, 0], "m_width_map": W, "m_heigth_map": H}]),
     sprite("Ground", "Sprites/Ground/grass_00", (W / 2, H / 2, 10), (W, H)),
@@ -37,10 +52,10 @@ objects = [
         wall("FortNorth", 37, 17.5, 3, 11), wall("FortSouth", 37, 4.5, 3, 7),
         wall("Cover1", 12, 16, 4, 1), wall("Cover2", 20, 7, 1, 4), wall("Cover3", 26, 17, 3, 1),
     ]),
-    obj("Level", [], [obj("Enemy"), obj("Building"), obj("Player")]),
+    obj("Level", [], [obj("Enemy", [], enemies()), obj("Building"), obj("Player")]),
     obj("Targets", [], [
         {"name": f"Crate{i}", "template": "Prefabs/Level/Crate", "position": list(p)}
-        for i, p in enumerate([(10, 14), (15, 9), (18, 15), (23, 10), (27, 14), (29, 9)])
+        for i, p in enumerate([(9, 15), (15, 8)])
     ] + [
         {"name": f"Barrel{i}", "template": "Prefabs/Obstacle/Barrel", "position": list(p)}
         for i, p in enumerate([(16, 14.5), (16.8, 14.8), (24, 9), (30, 15)])
