@@ -69,8 +69,9 @@ std::string usage_text() {
   --until-result      end a headless run as soon as the result is won or lost (or when
                       --frames/--seconds run out); the exit code is 0 either way
   --check-levels [FILE...]
-                      check level maps (all shipped maps when none is given) and exit:
-                      0 when all are good, 1 otherwise
+                      check level maps and the templates they reach (with none given:
+                      every shipped map, scene and template) and exit: 0 when all are
+                      good, 1 otherwise
   --help              this text
 
 A headless run prints one line of JSON at exit: scene, frames, time, result ("won" once a

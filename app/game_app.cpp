@@ -111,7 +111,7 @@ int run(const Options& options) {
     }
   }
   std::unique_ptr<autoplay::Autoplay> autoplayer;
-  if (options.autoplay) autoplayer = std::make_unique<autoplay::Autoplay>(1);
+  if (options.autoplay) autoplayer = std::make_unique<autoplay::Autoplay>(options.players == 2 ? 2 : 1);
   InputRecorder recorder;
   if (!options.record_file.empty()) {
     std::string error;

@@ -143,7 +143,7 @@ void parse_replacements(const DataValue& value, ObjectSpec& out, const std::stri
 }
 
 void parse_additions(const DataValue& value, ObjectSpec& out, const std::string& file, const std::string& at,
-                     Assets& assets, LoadErrors& errors) {
+                     Assets& assets, LoadErrors& errors, int depth) {
   if (!value.is_object()) {
     errors.add(file, at, "\"add\" should be an object of \"child/path\": {\"components\": [...], \"children\": [...]}");
     return;
@@ -173,7 +173,12 @@ void parse_additions(const DataValue& value, ObjectSpec& out, const std::string&
             edit.components.push_back(std::move(spec));
         } else {
           ObjectSpec child;
-          if (parse_object_spec(list.items[i], child, file, item_place, assets, errors))
+          if (what == "children" && depth >= kMaxChildNesting) {
+            errors.add(file, place, "children nest deeper than " + std::to_string(kMaxChildNesting) +
+                                        " levels; these are skipped");
+            break;
+          }
+          if (parse_object_spec(list.items[i], child, file, item_place, assets, errors, depth + 1))
             edit.children.push_back(std::move(child));
         }
       }
@@ -263,7 +268,7 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
     } else if (key == "replace") {
       parse_replacements(value, out, file, at, assets, errors);
     } else if (key == "add") {
-      parse_additions(value, out, file, at, assets, errors);
+      parse_additions(value, out, file, at, assets, errors, depth);
     } else if (key == "comment" || key == "//") {
       // free text for people editing the file
     } else {

@@ -52,6 +52,11 @@ Rigidbody* Collider::attached_rigidbody() const {
   return record_ && record_->body ? record_->body->rigidbody : nullptr;
 }
 
+Object& Collider::body_object() const {
+  if (Rigidbody* rb = attached_rigidbody()) return rb->object();
+  return object();
+}
+
 void Collider::shape_changed() {
   if (record_) record_->world->rebuild_shape(*record_);
 }

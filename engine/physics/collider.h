@@ -60,6 +60,9 @@ class Collider : public Component {
 
   // The Rigidbody whose body this collider belongs to; null for a static collider.
   Rigidbody* attached_rigidbody() const;
+  // What a hit on this collider stands for: the object of its Rigidbody, else its own object
+  // (a collider on a turret or plate stands for the tank or boss it is part of).
+  Object& body_object() const;
 
   virtual ColliderShape shape() const = 0;
 

@@ -1,10 +1,12 @@
 #pragma once
 // Interface texts by key, one table per language: "Texts/<language>" (assets/Texts/en.json,
-// assets/Texts/ru.json), each a flat JSON object of "key": "text". One table per runtime, kept
-// across scenes; it starts in the device's language and the game may choose another.
+// assets/Texts/ru.json), each a flat JSON object of "key": "text". One table per runtime (a
+// runtime service), kept across scenes; it starts in the device's language and the game may
+// choose another.
 //
 //   engine::TextTable& texts = engine::TextTable::of(runtime());
-//   label->set_text(texts.get("briefing.double_money"));
+//   label->set_text(texts.get("briefing.double_money"));   // in the current language
+//   texts.get("mission.complete", "ru");                    // in a given one
 //   if (texts.is("ru")) ...
 //
 // A Text with a `key` setting shows the table's text for it and follows language changes.
@@ -36,7 +38,9 @@ class TextTable : public RuntimeService {
 
   // The text of key in the current language, else in English, else the key itself (logged once
   // per key), so a missing text shows up on screen instead of a blank.
-  const std::string& get(std::string_view key);
+  const std::string& get(std::string_view key) { return get(key, language_); }
+  // The same in a given language (one without a table reads as English).
+  const std::string& get(std::string_view key, std::string_view language);
   bool has(std::string_view key) const;
 
   // Grows with every change of language, so texts shown by key know to look again.
@@ -44,13 +48,14 @@ class TextTable : public RuntimeService {
 
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
-  void load(std::string_view language, Table& into);
+  // The loaded table of a language (loaded on first use; empty when it has none).
+  const Table& table(std::string_view language);
 
   Runtime& runtime_;
   std::string language_;
-  Table current_, fallback_, missing_;
+  std::map<std::string, Table, std::less<>> tables_;
+  Table missing_;
   uint32_t version_ = 0;
-  bool loaded_ = false;
 };
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "engine/core/layers.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -24,7 +27,8 @@ namespace {
 using engine::Vec2;
 
 constexpr float kSightRange = 9.5f;      // just inside the auto-aim's reach
-constexpr float kHurtShare = 0.45f;      // below this share of health, fetch a kit
+constexpr float kFightFar = 9.0f;  // most enemies see 7-8 units: fight from just inside our reach
+constexpr float kHurtShare = 0.6f;       // below this share of health, fetch a kit
 constexpr float kPickupDetour = 6.0f;    // coins and kits this close are worth the drive
 constexpr double kThinkPeriod = 0.25;
 constexpr double kRoutePeriod = 0.6;
@@ -42,7 +46,8 @@ bool in_view(Vec2 p, Vec2 centre, Vec2 half) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(int player) : player_(player) {
+Autoplayer::Autoplayer(int player) : player_(player), trace_(std::getenv("TREADFIRE_AUTOPLAY_TRACE") != nullptr) {
+  if (trace_) trace_period_ = std::max(0.5, std::atof(std::getenv("TREADFIRE_AUTOPLAY_TRACE")));
   bool two = player == 2;
   horizontal_ = two ? "Horizontal2" : "Horizontal";
   vertical_ = two ? "Vertical2" : "Vertical";
@@ -53,17 +58,28 @@ void Autoplayer::release(engine::VirtualInput& input) {
   input.set_axis(horizontal_, 0, kSource);
   input.set_axis(vertical_, 0, kSource);
   input.set_button(fire_, false, kSource);
-  if (player_ == 1) input.set_button("AShot1", false, kSource);
+  if (player_ == 1) {
+    input.set_axis("HTurret", 0, kSource);
+    input.set_axis("VTurret", 0, kSource);
+  }
 }
 
-PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) const {
+PlayerStatsScript* Autoplayer::find_tank(engine::Runtime& runtime) {
+  if (PlayerStatsScript* s = tank_.get(); s && s->object().active_in_hierarchy()) return s;
+  tank_.reset();
+  double now = runtime.time().unscaled_time();
+  if (now < next_tank_search_) return nullptr;
+  next_tank_search_ = now + 0.25;  // a dead tank comes back later: look now and then
   const char* name = player_ == 2 ? "pl2" : "pl1";
   engine::Scene& scene = runtime.scene();
   for (std::size_t i = 0; i < scene.root_count(); ++i) {
     std::vector<PlayerStatsScript*> all;
     scene.root(i)->get_components_in_children(all);
     for (PlayerStatsScript* s : all)
-      if (s->Name() == name && s->object().active_in_hierarchy()) return s;
+      if (s->Name() == name && s->object().active_in_hierarchy()) {
+        tank_ = s->weak_self<PlayerStatsScript>();
+        return s;
+      }
   }
   return nullptr;
 }
@@ -137,7 +153,30 @@ bool Autoplayer::next_unseen(const NavGrid& grid, Cell from, Cell& out) const {
   return false;
 }
 
+bool Autoplayer::ignored(const engine::Weak<engine::Object>& o, double now) const {
+  for (const Ignored& i : ignored_)
+    if (i.object == o && now < i.until) return true;
+  return false;
+}
+
 void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, Vec2 here, float health_share) {
+  double now = runtime.time().time();
+  // A goal that takes far too long is out of reach (or not to be taken): leave it for a while.
+  std::erase_if(ignored_, [&](const Ignored& i) { return now >= i.until || !i.object.get(); });
+  double limit = goal_ == Goal::Pickup || goal_ == Goal::Health ? 6.0 : goal_ == Goal::Hunt ? 30.0 : 1e9;
+  if (goal_object_.get() && now - goal_since_ > limit) {
+    double until = now + (goal_ == Goal::Hunt ? 20.0 : 40.0);
+    ignored_.push_back({goal_object_, until});
+    if (goal_ != Goal::Hunt)  // coins lie in heaps: give up the whole heap
+      for (const Pickup& p : level.pickups())
+        if (engine::distance(p.position, goal_point_) < 1.5f) ignored_.push_back({p.object, until});
+    goal_ = Goal::None;
+  }
+  if (goal_ == Goal::Explore && now - goal_since_ > 25.0) {
+    Cell c = level.grid().cell_of(goal_point_);
+    if (level.grid().inside(c)) seen_[std::size_t(c.y * seen_width_ + c.x)] = 1;  // give that corner up
+    goal_ = Goal::None;
+  }
   Goal goal = Goal::None;
   Vec2 point;
   engine::Weak<engine::Object> object;
@@ -146,7 +185,9 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
     const Pickup* found = nullptr;
     for (const Pickup& p : level.pickups()) {
       Cell c = level.grid().cell_of(p.position);
-      if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind)) continue;
+      if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind) ||
+          ignored(p.object, now))
+        continue;
       float d = engine::distance(here, p.position);
       if (d < best) {
         best = d;
@@ -175,9 +216,12 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       object = p->object;
     }
   }
-  if (goal == Goal::None && !memory_.empty()) {
+  // Badly hurt with no kit in sight: look for one rather than for a fight.
+  bool seek_kit = health_share < 0.35f;
+  if (goal == Goal::None && !memory_.empty() && !seek_kit) {
     float best = std::numeric_limits<float>::max();
     for (const Memory& m : memory_) {
+      if (ignored(m.object, now)) continue;
       float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f);
       if (d < best) {
         best = d;
@@ -185,7 +229,7 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
         object = m.object;
       }
     }
-    goal = Goal::Hunt;
+    if (object.get()) goal = Goal::Hunt;
   }
   if (goal == Goal::None) {
     Cell c;
@@ -211,6 +255,8 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
     }
   }
   bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
+  // The clock runs while the goal stays in one place, whichever coin of a heap is nearest.
+  if (goal != goal_ || changed) goal_since_ = now;
   goal_ = goal;
   goal_point_ = point;
   goal_object_ = object;
@@ -252,7 +298,12 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
   double now = runtime.time().time();
   look(level, here, half);
 
-  // The nearest enemy in sight and reach is the one to fight.
+  // Fight from just inside the gun's reach (a shotgun must close in, a cannon need not).
+  float reach = level.shot_reach() > 0 ? level.shot_reach() : 7.0f;
+  // Short-lived shots (pellets) spread and fade: close in to two thirds of their flight.
+  float fight_far = reach < 8.0f ? std::max(3.0f, reach * 0.65f) : std::min(kFightFar, reach - 0.8f);
+  float fight_near = std::max(2.0f, fight_far - 1.5f);
+  // The nearest enemy in sight is the one to fight.
   fighting_ = false;
   float best = kSightRange;
   for (const Target& t : level.targets()) {
@@ -264,6 +315,16 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     fight_target_ = t.object;
   }
 
+  // Tanks close by, on screen: hurt and outnumbered, it falls back (still firing).
+  int threats = 0;
+  Vec2 threat_sum;
+  for (const Target& t : level.targets())
+    if (!t.building && t.object.get() && engine::distance(here, t.position) < kSightRange && in_view(t.position, here, half)) {
+      ++threats;
+      threat_sum += t.position;
+    }
+  bool fall_back = threats >= 3 || (threats >= 2 && health_share < 0.7f) || (threats >= 1 && health_share < 0.3f);
+
   if (now >= next_think_) {
     choose_goal(runtime, level, here, health_share);
     next_think_ = now + kThinkPeriod;
@@ -271,12 +332,20 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
 
   Vec2 move;
   const NavGrid& grid = level.grid();
-  if (goal_ == Goal::Fight && fight_target_.get()) {
+  if (fall_back) {
+    Vec2 away = unit(here - threat_sum / float(threats));
+    move = away;
+    for (float turn : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+      Vec2 d = engine::rotate(away, turn);
+      if (grid.clear_line(here, here + d * 2.0f)) {
+        move = d;
+        break;
+      }
+    }
+  } else if (goal_ == Goal::Fight && fight_target_.get()) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
     float d = to.length();
-    bool standing = !target->get_component<engine::Rigidbody>() ||
-                    target->get_component<engine::Rigidbody>()->body_type() == engine::BodyType::Static;
     if (now >= strafe_flip_) {
       strafe_sign_ = runtime.random().range(0.0f, 1.0f) < 0.5f ? -1.f : 1.f;
       strafe_flip_ = now + 1.2 + runtime.random().range(0.0f, 1.0f);
@@ -286,11 +355,11 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
       strafe_sign_ = -strafe_sign_;
       side = -side;
     }
-    if (d > (standing ? 5.0f : 7.0f)) {
+    if (d > fight_far) {
       goal_point_ = target->position().xy();
       move = steer(runtime, grid, here);
-    } else if (!standing && d < 4.0f && grid.clear_line(here, here - unit(to) * 1.5f)) {
-      move = unit(side - unit(to));
+    } else if (d < fight_near && grid.clear_line(here, here - unit(to) * 1.5f)) {
+      move = unit(side * 0.5f - unit(to));
     } else {
       move = side;
     }
@@ -323,10 +392,51 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     float facing = engine::dot(unit(move), tank.up());
     if (facing < 0.3f) move = unit(move) * 0.3f;
   }
+  if (trace_ && now >= next_trace_) {
+    next_trace_ = now + trace_period_;
+    static const char* kGoal[] = {"none", "fight", "health", "pickup", "hunt", "explore"};
+    std::string line = "autoplay " + std::to_string(player_) + " t=" + std::to_string(int(now)) + " at (" +
+                       std::to_string(int(here.x)) + "," + std::to_string(int(here.y)) + ") goal " + kGoal[int(goal_)] +
+                       " (" + std::to_string(int(goal_point_.x)) + "," + std::to_string(int(goal_point_.y)) +
+                       ") route " + std::to_string(route_.size()) + " known " + std::to_string(memory_.size()) + " targets hp " + std::to_string(int(stats->m_health)) + " reach " + std::to_string(reach) + (fighting_ ? " FIRE" : "");
+    for (const Target& t : level.targets())
+      if (t.counts) line += " (" + std::to_string(int(t.position.x)) + "," + std::to_string(int(t.position.y)) + ")";
+    engine::log(line);
+  }
   input.set_axis(horizontal_, move.x, kSource);
   input.set_axis(vertical_, move.y, kSource);
-  input.set_button(fire_, fighting_, kSource);
-  if (player_ == 1 && !Dravo::Constants::is_two_player) input.set_button("AShot1", fighting_, kSource);
+  // Aim by the turret stick, leading a moving target by its speed seen over the last frames,
+  // and fire once the turret points there.
+  bool fire = false;
+  Vec2 aim;
+  if (engine::Object* t = fight_target_.get(); fighting_ && t) {
+    Vec2 p = t->position().xy();
+    double dt = now - aim_seen_at_;
+    if (aim_object_ == t && dt > 0 && dt < 0.5) {
+      Vec2 v = (p - aim_last_) / float(dt);
+      aim_velocity_ = aim_velocity_ * 0.7f + v * 0.3f;
+    } else {
+      aim_velocity_ = {};
+    }
+    aim_object_ = t;
+    aim_last_ = p;
+    aim_seen_at_ = now;
+    float d = engine::distance(here, p);
+    float speed = level.shot_speed() > 0 ? level.shot_speed() : 10.0f;
+    Vec2 lead = p + aim_velocity_ * (d / speed);
+    aim = unit(lead - here);
+    float facing = 1;
+    if (engine::Object* turret = tank.find("turret")) facing = engine::dot(turret->up(), aim);
+    fire = d < reach + 0.5f && facing > 0.97f;
+  } else {
+    aim_object_ = nullptr;
+  }
+  if (player_ == 2 || Dravo::Constants::is_two_player) fire = fighting_;  // two players aim automatically
+  input.set_button(fire_, fire, kSource);
+  if (player_ == 1) {  // the turret stick is shared; in a two-player game turrets aim themselves
+    input.set_axis("HTurret", aim.x, kSource);
+    input.set_axis("VTurret", aim.y, kSource);
+  }
 }
 
 }  // namespace autoplay

@@ -1,6 +1,6 @@
 #pragma once
 // One automated player: drives its tank through the virtual input a person uses (the movement
-// stick, fire, auto-aim), from what its screen shows. It remembers enemies it has seen,
+// stick, the turret stick, fire), from what its screen shows. It remembers enemies it has seen,
 // explores the map for the ones it has not, fights what it meets while moving, and fetches
 // health when hurt.
 #include <string>
@@ -35,7 +35,7 @@ class Autoplayer {
   };
   enum class Goal { None, Fight, Health, Pickup, Hunt, Explore };
 
-  PlayerStatsScript* find_tank(engine::Runtime& runtime) const;
+  PlayerStatsScript* find_tank(engine::Runtime& runtime);
   void look(const LevelView& level, engine::Vec2 here, const engine::Vec2& view_half);
   void choose_goal(engine::Runtime& runtime, const LevelView& level, engine::Vec2 here, float health_share);
   bool next_unseen(const NavGrid& grid, Cell from, Cell& out) const;
@@ -43,6 +43,11 @@ class Autoplayer {
   bool sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const;
 
   int player_;
+  bool trace_;  // TREADFIRE_AUTOPLAY_TRACE set: a line every 10 game seconds on the log
+  double next_trace_ = 0;
+  double trace_period_ = 10;
+  engine::Weak<PlayerStatsScript> tank_;
+  double next_tank_search_ = 0;
   std::string horizontal_, vertical_, fire_;
   std::vector<Memory> memory_;
   std::vector<uint8_t> seen_;  // cells that have been on screen
@@ -50,6 +55,14 @@ class Autoplayer {
   Goal goal_ = Goal::None;
   engine::Vec2 goal_point_;
   engine::Weak<engine::Object> goal_object_;
+  double goal_since_ = 0;  // when the current goal was chosen
+  // Goals given up for a while (a pickup it cannot reach or take, an enemy it cannot get to).
+  struct Ignored {
+    engine::Weak<engine::Object> object;
+    double until;
+  };
+  std::vector<Ignored> ignored_;
+  bool ignored(const engine::Weak<engine::Object>& o, double now) const;
   std::vector<Cell> route_;
   double next_route_ = 0, next_think_ = 0;
   // Getting unstuck.
@@ -61,6 +74,10 @@ class Autoplayer {
   float strafe_sign_ = 1;
   bool fighting_ = false;
   engine::Weak<engine::Object> fight_target_;
+  // Leading the aim.
+  const engine::Object* aim_object_ = nullptr;
+  engine::Vec2 aim_last_, aim_velocity_;
+  double aim_seen_at_ = 0;
 };
 
 }  // namespace autoplay

@@ -1,5 +1,7 @@
 #include "game/autoplay/level_view.h"
 
+#include <algorithm>
+
 #include "engine/level/map_properties.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -12,6 +14,7 @@
 #include "game/bonus/money_bonus_move_to_player.h"
 #include "game/bonus/shield_kit.h"
 #include "game/level/tiled_map_states.h"
+#include "game/projectiles/bullet_script.h"
 #include "game/bonus/mine_script.h"
 
 namespace autoplay {
@@ -49,6 +52,7 @@ void LevelView::refresh(engine::Runtime& runtime) {
     pickups_.clear();
     mines_.clear();
     mission_ = Mission::Unknown;
+    shot_reach_ = shot_speed_ = 0;
     if (engine::Object* level = runtime.scene().find("Level"))
       if (auto* props = level->get_component<engine::MapProperties>())
         if (const std::string* m = props->get<std::string>("mission")) mission_ = mission_of(*m);
@@ -92,22 +96,31 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
   targets_.clear();
   pickups_.clear();
   std::vector<engine::Vec2> mines;
+  float reach = 0, speed = 0;
   engine::Scene& scene = runtime.scene();
   engine::Object* enemies = scene.find("Level/Enemy");
   engine::Object* buildings = scene.find("Level/Building");
   auto visit = [&](auto&& self, engine::Object& o) -> void {
     if (!o.active_in_hierarchy()) return;
     engine::Vec2 p = o.position().xy();
-    if (o.compare_tag("Enemy")) {
+    bool counted = is_child_of_named(o, enemies) || is_child_of_named(o, buildings);
+    if (o.compare_tag("Enemy") || counted) {
       Target t;
       t.object = o.handle();
       t.position = p;
       engine::Rigidbody* rb = o.get_component<engine::Rigidbody>();
       t.building = !rb || rb->body_type() == engine::BodyType::Static;
-      t.counts = is_child_of_named(o, enemies) || is_child_of_named(o, buildings) || mission_ == Mission::Boss;
+      t.counts = counted || mission_ == Mission::Boss;
       if (mission_ == Mission::Buildings) t.counts = is_child_of_named(o, buildings);
       targets_.push_back(t);
       return;  // its parts are not targets of their own
+    }
+    if (auto* shot = o.get_component<BulletScript>()) {
+      if (Dravo::has_bit(shot->m_damage_object, Dravo::TypeObjectDamage::ENEMY) && shot->Speed * shot->TimeLeft > reach) {
+        reach = shot->Speed * shot->TimeLeft;
+        speed = shot->Speed;
+      }
+      return;
     }
     if (o.get_component<mineScript>()) {
       mines.push_back(p);
@@ -129,6 +142,10 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
   for (std::size_t i = 0; i < scene.root_count(); ++i) visit(visit, *scene.root(i));
   if (mines.size() != mines_.size()) next_grid_ = 0;  // a mine went off: re-read the grid
   mines_ = std::move(mines);
+  if (reach > 0) {
+    shot_reach_ = reach;
+    shot_speed_ = speed;
+  }
 }
 
 }  // namespace autoplay

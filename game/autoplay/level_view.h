@@ -45,6 +45,10 @@ class LevelView {
   const std::vector<Target>& targets() const { return targets_; }
   const std::vector<Pickup>& pickups() const { return pickups_; }
   const std::vector<engine::Vec2>& mines() const { return mines_; }
+  // How far the players' shots fly (speed x life of the last ones seen in flight); 0 before
+  // the first shot. A player learns the reach of a gun by watching it.
+  float shot_reach() const { return shot_reach_; }
+  float shot_speed() const { return shot_speed_; }
 
  private:
   void rebuild_grid(engine::Runtime& runtime);
@@ -57,6 +61,7 @@ class LevelView {
   std::vector<Target> targets_;
   std::vector<Pickup> pickups_;
   std::vector<engine::Vec2> mines_;
+  float shot_reach_ = 0, shot_speed_ = 0;
 };
 
 }  // namespace autoplay

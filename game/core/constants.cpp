@@ -1,7 +1,5 @@
 #include "game/core/constants.h"
 
-#include "game/core/run_report.h"
-
 #include <charconv>
 
 #include "engine/core/log.h"
@@ -24,7 +22,6 @@ void Constants::set_last_scene(std::string_view name) {
 }
 
 void Constants::reset_all() {
-  reset_run_outcome();
   last_loaded_level = std::string(kFirstLevelScene);
   number_last_scene = 0;
   is_two_player = false;

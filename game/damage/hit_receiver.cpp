@@ -2,11 +2,9 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "game/damage/damage_script.h"
 
 DamageScript* damage_receiver_of(const engine::Collider& collider) {
   if (auto* own = collider.object().get_component<DamageScript>()) return own;
-  if (engine::Rigidbody* body = collider.attached_rigidbody()) return body->object().get_component<DamageScript>();
-  return nullptr;
+  return collider.body_object().get_component<DamageScript>();
 }

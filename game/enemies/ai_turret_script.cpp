@@ -114,12 +114,13 @@ void AITurretScript::update() {
   }
   engine::Object* turret = m_turret.get();
   engine::Object& aimer = turret ? *turret : object();
-  Vec2 to_target = player->object().position().xy() - aimer.position().xy();
-  float e = engine::planar_angle(aimer.up(), to_target);
-  if (e > kAimedCone) {
-    float goal = enemy_heading_to(aimer.position().xy(), player->object().position().xy());
-    aimer.set_rotation(engine::step_angle_toward(aimer.rotation(), goal, m_RotateTurretSpeed * time().delta_time()));
-  }
+  // Each pose once: this runs every frame for every engaged turret.
+  const Vec2 from = aimer.position().xy();
+  const Vec2 target = player->object().position().xy();
+  const float rotation = aimer.rotation();
+  float e = engine::planar_angle(engine::rotate({0, 1}, rotation), target - from);
+  if (e > kAimedCone)
+    aimer.set_rotation(engine::step_angle_toward(rotation, enemy_heading_to(from, target), m_RotateTurretSpeed * time().delta_time()));
   if (e < kFireCone)
     for (const auto& g : m_guns_script)
       if (AbstractGunScript* gun = g.get()) gun->Shoot();

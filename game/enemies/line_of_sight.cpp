@@ -6,12 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody.h"
 
-engine::Object* hit_owner(const engine::Collider& collider) {
-  if (engine::Rigidbody* rb = collider.attached_rigidbody()) return &rb->object();
-  return &collider.object();
-}
+engine::Object* hit_owner(const engine::Collider& collider) { return &collider.body_object(); }
 
 bool view_blocked(engine::Runtime& runtime, const SightLine& line) {
   static thread_local std::vector<engine::RaycastHit> hits;

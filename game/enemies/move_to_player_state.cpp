@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "game/enemies/line_of_sight.h"
 #include "game/tank/player_stats_script.h"
@@ -39,7 +40,9 @@ engine::Routine MoveToPlayerState::find_player(float time) {
   static thread_local std::vector<engine::Collider*> found;
   engine::Object& self = object();
   Vec2 here = self.position().xy();
-  engine::physics(runtime()).overlap_circle(here, m_radius_find_player, engine::kAllLayers, found);
+  // Player tanks live on the player layers; looking there alone spares a type test per collider.
+  static const uint32_t kPlayers = engine::layer_mask({"Player"});
+  engine::physics(runtime()).overlap_circle(here, m_radius_find_player, kPlayers, found);
   engine::Object* target = nullptr;
   for (engine::Collider* c : found) {
     engine::Object* o = hit_owner(*c);

@@ -41,7 +41,8 @@ void MoveToWayPointsState::find_waypoints() {
   m_curr_waypoint.reset();
   static thread_local std::vector<engine::Collider*> found;
   engine::Vec2 here = object().position().xy();
-  engine::physics(runtime()).overlap_circle(here, m_radius_find_waypoint, engine::kAllLayers, found);
+  static const uint32_t kWayPoints = engine::layer_mask({"WayPoint"});
+  engine::physics(runtime()).overlap_circle(here, m_radius_find_waypoint, kWayPoints, found);
   WayPoint* nearest = nullptr;
   float best = 0;
   for (engine::Collider* c : found) {

@@ -55,14 +55,6 @@ void TankEnemyMoveToPoint::move_to_point(Vec3 pos) {
   set_state(m_is_bmp ? StateMove::MOTION : StateMove::ROTATION, true);
 }
 
-float TankEnemyMoveToPoint::angle_to(Vec3 point) const {
-  return engine::planar_angle(object().up(), point.xy() - object().position().xy());
-}
-
-float TankEnemyMoveToPoint::planar_distance_to(Vec3 point) const {
-  return engine::distance(point.xy(), object().position().xy());
-}
-
 float TankEnemyMoveToPoint::thrust() const {
   auto* stats = m_enemy_stats.get();
   return stats ? stats->m_BaseSpeed : 0.0f;
@@ -77,37 +69,55 @@ float TankEnemyMoveToPoint::radius() const {
 }
 
 void TankEnemyMoveToPoint::rotate_tank(Vec3 pos, float speed_factor) {
+  engine::Object& o = object();
+  turn(o.position().xy(), o.rotation(), pos, speed_factor);
+}
+
+float TankEnemyMoveToPoint::turn(Vec2 here, float rotation, Vec3 pos, float speed_factor) {
   auto* stats = m_enemy_stats.get();
   float max_step = (stats ? stats->m_BaseRotation : 0.0f) * speed_factor;
-  engine::Object& o = object();
-  float goal = enemy_heading_to(o.position().xy(), pos.xy());
-  o.set_rotation(engine::step_angle_toward(o.rotation(), goal, max_step));
+  // Written to the transform, not applied as torque: a fixed number of degrees per step.
+  float turned = engine::step_angle_toward(rotation, enemy_heading_to(here, pos.xy()), max_step);
+  object().set_rotation(turned);
+  return turned;
 }
 
 void TankEnemyMoveToPoint::fixed_update() {
-  engine::Rigidbody* rb = m_rb2d.get();
+  if (m_state_move == StateMove::IDLE) return;
+  engine::Object& o = object();
+  // The pose once per step: every test below reads it.
+  const Vec2 here = o.position().xy();
+  float rotation = o.rotation();
+  const Vec2 forward = engine::rotate({0, 1}, rotation);
+  auto angle_to = [&](Vec3 p) { return engine::planar_angle(forward, p.xy() - here); };
+  auto arrived = [&](Vec3 p) { return engine::distance(p.xy(), here) <= m_distance_stop; };
   switch (m_state_move) {
     case StateMove::IDLE:
-      return;
+      break;
     case StateMove::ROTATION:
       if (angle_to(m_move_position) <= 0.1f) {
         set_state(StateMove::MOTION, true);
-        return;
+        break;
       }
-      rotate_tank(m_move_position, 1);
-      if (planar_distance_to(m_move_position) <= m_distance_stop) set_state(StateMove::MOTION, true);
-      return;
+      turn(here, rotation, m_move_position, 1);
+      if (arrived(m_move_position)) set_state(StateMove::MOTION, true);
+      break;
     case StateMove::MOTION:
-      if (angle_to(m_move_position) > 2.0f) rotate_tank(m_move_position, 1);
-      if (rb) rb->add_force(object().up() * thrust());
-      if (planar_distance_to(m_move_position) <= m_distance_stop) set_state(StateMove::IDLE, true);
-      return;
+      if (angle_to(m_move_position) > 2.0f) rotation = turn(here, rotation, m_move_position, 1);
+      // Along the heading as this step's turn left it.
+      push(rotation);
+      if (arrived(m_move_position)) set_state(StateMove::IDLE, true);
+      break;
     case StateMove::OBSTACLE_AVOIDANCE:
-      if (angle_to(m_move_obstacle_avoidance) > 2.0f) rotate_tank(m_move_obstacle_avoidance, 2);
-      if (rb) rb->add_force(object().up() * thrust());
-      if (planar_distance_to(m_move_obstacle_avoidance) <= m_distance_stop) move_to_point(m_move_position);
-      return;
+      if (angle_to(m_move_obstacle_avoidance) > 2.0f) rotation = turn(here, rotation, m_move_obstacle_avoidance, 2);
+      push(rotation);
+      if (arrived(m_move_obstacle_avoidance)) move_to_point(m_move_position);
+      break;
   }
+}
+
+void TankEnemyMoveToPoint::push(float rotation) {
+  if (engine::Rigidbody* rb = m_rb2d.get()) rb->add_force(engine::rotate({0, 1}, rotation) * thrust());
 }
 
 engine::Routine TankEnemyMoveToPoint::check_obstacle_avoidance() {

@@ -68,8 +68,9 @@ class TankEnemyMoveToPoint : public engine::Component {
   engine::CallbackList<StateMove> DelegateStateChanged;
   engine::Routine check_obstacle_avoidance();
   void set_state(StateMove s, bool notify);
-  float angle_to(engine::Vec3 point) const;
-  float planar_distance_to(engine::Vec3 point) const;
+  // Returns the new rotation.
+  float turn(engine::Vec2 here, float rotation, engine::Vec3 pos, float speed_factor);
+  void push(float rotation);
   float thrust() const;
   float radius() const;
   engine::RoutineId probe_;

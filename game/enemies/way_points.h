@@ -1,7 +1,7 @@
 #pragma once
 // A road: an ordered list of waypoints. Drawn in a level as a polyline whose class is the road
-// template, it makes one point per vertex when created; per-point kinds, waits and bridges
-// come from its settings:
+// template ("Prefabs/AI/Road"), it makes one point per vertex when created; per-point kinds,
+// waits and bridges come from its settings:
 //   m_point_kinds  ["MOVE_NEXT", "WAIT_AND_MOVE_NEXT", ...]   (missing entries: MOVE_NEXT)
 //   m_point_waits  [1, 2.5, ...]                              (missing entries: 1 s)
 //   m_bridges      ["3 road_b 0", ...]   point 3 of this road links to point 0 of road_b

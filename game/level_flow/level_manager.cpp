@@ -21,6 +21,7 @@
 #include "game/core/save_load_manager.h"
 #include "game/damage/part_lookup.h"
 #include "game/hud/manager_money.h"
+#include "game/level_flow/level_progress.h"
 #include "game/level_flow/scene_names.h"
 #include "game/level_flow/text_brifing_manager.h"
 #include "game/missions/main_target_level.h"
@@ -93,6 +94,8 @@ void LevelManager::on_create() {
 }
 
 void LevelManager::on_destroy() {
+  // A level left while a panel held the game must not hand a stopped clock to the next scene.
+  runtime().time().set_time_scale(1);
   auto& m = runtime().messenger();
   m.remove_listener(GameEvents::DestroyPlayer, this, &LevelManager::DestroyPlayer);
   m.remove_listener(GameEvents::DestroyPlayerTwo, this, &LevelManager::DestroyPlayerTwo);
@@ -217,8 +220,10 @@ int LevelManager::balance() const {
 }
 
 void LevelManager::charge(int amount) {
+  const int after = Dravo::saturating_sub(balance(), amount);
   runtime().messenger().broadcast(GameEvents::pl1_mon, -amount);
-  SaveLoadManager::SetInt(save_keys::kMoney, balance());
+  // Without a money counter the purse is the store's alone.
+  SaveLoadManager::SetInt(save_keys::kMoney, m_manager_money ? balance() : after);
 }
 
 void LevelManager::BuyLifeForMoney() {
@@ -246,22 +251,7 @@ void LevelManager::NextLevel() {
   if (completed_) return;  // a second "NextLevel" (two bosses) finishes nothing more
   completed_ = true;
   report_result(RunResult::kWon);
-  const std::string& scene = object().scene().name();
-  if (!scene_names::is_test_level(scene)) {
-    const int n = Dravo::Constants::get_number_last_loaded_scene();
-    bool changed = false;
-    if (SaveLoadManager::HasKey(save_keys::kProgressLevel)) {
-      if (SaveLoadManager::GetInt(save_keys::kProgressLevel) == n) {
-        SaveLoadManager::SetInt(save_keys::kProgressLevel, Dravo::saturating_add(n, 1));
-        changed = true;
-      }
-    } else if (n == 1) {
-      SaveLoadManager::SetInt(save_keys::kProgressLevel, 2);
-      changed = true;
-    }
-    // Progress is what a player must never lose to a crash: saved at once.
-    if (changed) SaveLoadManager::save_all();
-  }
+  record_level_won(object().scene().name(), Dravo::Constants::get_number_last_loaded_scene());
   if (TextBrifingManager* b = m_text_brifing_manager.get())
     b->Show(engine::TextTable::of(runtime()).get("mission.complete"),
             [this] { start_routine(level_exit()); });

@@ -1,6 +1,7 @@
 #include "game/level_flow/register_level_flow.h"
 
 #include "engine/assets/component_registry.h"
+#include "game/hud/consistant_text_size.h"
 #include "game/hud/enemy_hp_bar.h"
 #include "game/hud/manager_hp_bar.h"
 #include "game/hud/manager_kill_enemy.h"
@@ -9,9 +10,12 @@
 #include "game/hud/manager_text_render.h"
 #include "game/level_flow/congratulation.h"
 #include "game/level_flow/game_over.h"
+#include "game/level_flow/global_settings_function.h"
 #include "game/level_flow/level_manager.h"
 #include "game/level_flow/logo_script.h"
+#include "game/level_flow/main_menu_manager.h"
 #include "game/level_flow/next_scene.h"
+#include "game/level_flow/pause.h"
 #include "game/level_flow/text_brifing_manager.h"
 #include "game/missions/main_target_level.h"
 #include "game/missions/radar_system.h"
@@ -42,6 +46,7 @@ void register_level_flow_components() {
   registry.add<ManagerHpBar>();
   registry.add<EnemyHpBar>();
   registry.add<ManagerTextRender>();
+  registry.add<ConsistantTextSize>();
   registry.add<MainTargetLevel>();
   registry.add<TargetKillAllEnemy>();
   registry.add<TargetDestroyAllBuilding>();
@@ -54,6 +59,9 @@ void register_level_flow_components() {
   registry.add<GameOver>();
   registry.add<Congratulation>();
   registry.add<LogoScript>();
+  registry.add<GlobalSettingsFunction>();
+  registry.add<Pause>();
+  registry.add<MainMenuManager>();
   registry.add<TextHide>();
   registry.add<HideObject>();
   registry.add<LayerAnimation>();

@@ -18,9 +18,9 @@
 #include "game/menus/panel_select_level.h"
 #include "game/menus/panel_select_player_mode.h"
 #include "game/menus/panel_settings.h"
+#include "game/menus/rate_us.h"
 #include "game/panels/fade_image.h"
 #include "game/core/save_catalogue.h"
-#include "game/services/device_link.h"
 #include "game/services/panel_gdpr.h"
 #include "game/sound/sound_manager.h"
 
@@ -56,6 +56,7 @@ void menu::on_create() {
   m_panel_go_dravo = find_in_scene<PanelGoDravoGames>(rt, "Canvas/PanelGoVARERIVARAZE");
   m_panel_select_player_mode = find_in_scene<PanelSelectPlayerMode>(rt, "Canvas/PanelSelectPlayerMode");
   m_panel_gdpr = find_in_scene<PanelGDPR>(rt, "Canvas/PanelGDPR");
+  m_rate_us = find_in_scene<RateUs>(rt, "Canvas/RateUs");
   // The consent question can be asked again from the main menu's privacy button.
   if (engine::Object* privacy = rt.scene().find("Canvas/PanelMainMenu/Panel/ButtonPrivacy"))
     clicks_.add(privacy->get_component<engine::Button>(), [this] {
@@ -101,7 +102,7 @@ void menu::on_start() {
     m_fade_image->SetFade(false);
   }
   ShowMenu();
-  if (menus::consent_declined_by_language(device_link::language())) {
+  if (menus::consent_declined_by_language(runtime().device().language())) {
     SaveLoadManager::SetInt(save_keys::kResultGdpr, 1);
     SaveLoadManager::SetInt(save_keys::kResultGdprSdk, 1);
     SaveLoadManager::save_all();
@@ -112,7 +113,7 @@ void menu::on_start() {
 
 bool menu::back_pressed() {
   auto& input = runtime().input();
-  return input.get_button_down(InputNames::Back) || input.get_button_down("Cancel");
+  return input.get_button_down(InputNames::Back) || input.get_button_down(InputNames::Cancel);
 }
 
 void menu::update() {
@@ -127,6 +128,8 @@ void menu::handle_back() {
     ExitGame();
   } else if (shown(m_panel_gdpr)) {
     m_panel_gdpr->HidePanel();
+  } else if (shown(m_rate_us)) {
+    m_rate_us->HidePanel();
   } else if (shown(m_panel_code)) {
     m_panel_code->HidePanel();
   } else if (shown(m_panel_settings)) {
@@ -163,7 +166,7 @@ void menu::show_panel_go_to_dravo() {
   if (m_panel_go_dravo) m_panel_go_dravo->ShowPanel();
 }
 void menu::show_panel_gdpr() {}
-void menu::ExitGame() { device_link::quit(); }
+void menu::ExitGame() { runtime().device().quit(); }
 
 void menu::SelectPlayerMode(const std::string& mode) {
   if (mode == "Player_1") Dravo::Constants::is_two_player = false;

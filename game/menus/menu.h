@@ -16,6 +16,7 @@ class PanelExit;
 class PanelGoDravoGames;
 class PanelSelectPlayerMode;
 class PanelGDPR;
+class RateUs;
 
 class menu : public engine::Component {
   TREADFIRE_COMPONENT(menu)
@@ -30,6 +31,7 @@ class menu : public engine::Component {
   PanelGoDravoGames* m_panel_go_dravo = nullptr;
   PanelSelectPlayerMode* m_panel_select_player_mode = nullptr;
   PanelGDPR* m_panel_gdpr = nullptr;
+  RateUs* m_rate_us = nullptr;
   float m_time_escape = 1.2f;
   float m_stop_escape = 0;
 

@@ -1,6 +1,6 @@
 #include "game/menus/panel_go_dravo_games.h"
 
-#include "game/services/device_link.h"
+#include "engine/core/runtime.h"
 
 void PanelGoDravoGames::on_create() {
   m_time_move = 0.5f;
@@ -9,7 +9,7 @@ void PanelGoDravoGames::on_create() {
   find_panel_parts(true);
   set_dimming(0.5f, TweenClock::kGame);
   set_slide_clock(TweenClock::kGame);
-  m_button_go_to_dravo_games = bind("Panel/ButtonGoToDRAVO", [this] { device_link::open_url(m_store_url); });
+  m_button_go_to_dravo_games = bind("Panel/ButtonGoToDRAVO", [this] { runtime().device().open_url(m_store_url); });
   m_button_back = bind_once("Panel/ButtonBack", [this] {
     if (isActivePanel()) HidePanel();
   });

@@ -1,11 +1,11 @@
 #include "game/menus/rate_us.h"
 
+#include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
 #include "game/menus/rate_us_rule.h"
-#include "game/services/device_link.h"
 
 void RateUs::on_create() {
   m_time_move = 0.5f;
@@ -24,7 +24,7 @@ void RateUs::on_create() {
   m_button_lets_do = bind_once("Panel/ButtonRateUs", [this] {
     SaveLoadManager::SetInt(save_keys::kRateUs, 1);
     SaveLoadManager::save_all();
-    device_link::open_url(m_store_url);
+    runtime().device().open_url(m_store_url);
     if (isActivePanel()) HidePanel();
   });
 }

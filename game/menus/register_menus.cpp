@@ -1,6 +1,7 @@
 #include "game/menus/register_menus.h"
 
 #include "engine/assets/component_registry.h"
+#include "game/menus/button_level.h"
 #include "game/menus/menu.h"
 #include "game/menus/panel_code.h"
 #include "game/menus/panel_exit.h"
@@ -11,6 +12,7 @@
 #include "game/menus/panel_select_player_mode.h"
 #include "game/menus/panel_settings.h"
 #include "game/menus/panel_world.h"
+#include "game/menus/player_comfort.h"
 #include "game/menus/rate_us.h"
 #include "game/menus/social_button.h"
 #include "game/services/panel_gdpr.h"
@@ -23,6 +25,11 @@
 #include "game/shop/panel_buy_dialog.h"
 #include "game/shop/panel_shop.h"
 #include "game/shop/shop.h"
+#include "game/shop/preview/preview_manager.h"
+#include "game/shop/preview/preview_over.h"
+#include "game/shop/preview/preview_player.h"
+#include "game/shop/preview/preview_rocket.h"
+#include "game/shop/preview/preview_rocket_attak.h"
 #include "game/shop/progress_bar_state_tank.h"
 #include "game/shop/tank_shop.h"
 #include "game/shop/weapon_border.h"
@@ -38,6 +45,9 @@ void register_menus_components() {
   registry.add<PanelSelectPlayerMode>();
   registry.add<PanelSelectLevel>();
   registry.add<PanelWorld>();
+  registry.add<ButtonLevel>();
+  registry.add<HandedLayout>();
+  registry.add<TextScale>();
   registry.add<PanelCode>();
   registry.add<RateUs>();
   registry.add<SocialButton>();
@@ -49,6 +59,11 @@ void register_menus_components() {
   registry.add<PanelBuyDialog>();
   registry.add<PanelAddMoney>();
   registry.add<ProgressBarStateTank>();
+  registry.add<PreviewManager>();
+  registry.add<PreviewPlayer>();
+  registry.add<PreviewOver>();
+  registry.add<PreviewRocketAttak>();
+  registry.add<PreviewRocket>();
   registry.add<ChestManager>();
   registry.add<ChestBonusText>();
   registry.add<TankShop>();

@@ -1,6 +1,6 @@
 #include "game/menus/social_button.h"
 
-#include "game/services/device_link.h"
+#include "engine/core/runtime.h"
 
 void SocialButton::fields(engine::Fields<SocialButton>& f) {
   f.add("m_type", &SocialButton::m_type)
@@ -23,5 +23,5 @@ void SocialButton::on_start() {
 }
 
 void SocialButton::OpenURL(const std::string& url) {
-  if (!url.empty()) device_link::open_url(url);
+  if (!url.empty()) runtime().device().open_url(url);
 }

@@ -1,8 +1,8 @@
 #include "game/services/panel_gdpr.h"
 
+#include "engine/core/runtime.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
-#include "game/services/device_link.h"
 
 void PanelGDPR::on_create() {
   m_time_move = 0.5f;
@@ -11,7 +11,7 @@ void PanelGDPR::on_create() {
   find_panel_parts(true);
   set_dimming(1.0f, TweenClock::kGame);
   set_slide_clock(TweenClock::kGame);
-  m_button_privacy = bind("Panel/ButtonDravoPrivacy", [this] { device_link::open_url(m_privacy_url); });
+  m_button_privacy = bind("Panel/ButtonDravoPrivacy", [this] { runtime().device().open_url(m_privacy_url); });
   m_button_no = bind("Panel/ButtonNo", [this] { answer(true); });
   m_button_yes = bind("Panel/ButtonYES", [this] { answer(false); });
 }

@@ -10,7 +10,6 @@
 #include "game/core/save_catalogue.h"
 #include "game/core/save_load_manager.h"
 #include "game/panels/ui_parts.h"
-#include "game/services/device_link.h"
 #include "game/shop/chest_timer.h"
 #include "game/sound/sound_manager.h"
 
@@ -34,7 +33,7 @@ void ChestManager::on_start() {
 }
 
 bool ChestManager::IsAchievementReady() {
-  uint64_t now = device_link::utc_ticks();
+  uint64_t now = uint64_t(engine::utc_now_ticks(runtime().device()));
   uint64_t kept = shop::chest_last_open_in_past(now, lastChestOpen);
   if (kept != lastChestOpen) {
     // The clock went back past the last opening: count it as opened now.
@@ -56,7 +55,7 @@ void ChestManager::update() {
     return;
   }
   ui_parts::set_text(m_text_time,
-                     shop::chest_countdown(shop::chest_seconds_left(msToWait, device_link::utc_ticks(), lastChestOpen)));
+                     shop::chest_countdown(shop::chest_seconds_left(msToWait, uint64_t(engine::utc_now_ticks(runtime().device())), lastChestOpen)));
 }
 
 void ChestManager::AchievementClick() {
@@ -65,7 +64,7 @@ void ChestManager::AchievementClick() {
   runtime().messenger().broadcast(GameEvents::ShowMoney, amount);
   SoundManager::instance(runtime()).PlaySound("gong", 1);
   SaveLoadManager::SetInt(SaveLoadManager::Type::MONEY, Dravo::saturating_add(SaveCatalogue::money(), amount));
-  lastChestOpen = device_link::utc_ticks();
+  lastChestOpen = uint64_t(engine::utc_now_ticks(runtime().device()));
   SaveCatalogue::set_last_chest_open(lastChestOpen);
   SaveLoadManager::save_all();
   ui_parts::set_interactable(m_button_chest, false);

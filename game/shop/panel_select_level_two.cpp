@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_table.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
 #include "game/shop/shop_stock.h"
@@ -70,10 +71,10 @@ void PanelSelectLevelTwo::UpdateButtonSelected() {
   if (!t) return;
   if (SaveLoadManager::HasKey(save_keys::kTankSelected2)) m_tank_selected = SaveLoadManager::GetInt(save_keys::kTankSelected2);
   if (t->m_type == m_tank_selected) {
-    ui_parts::set_text(m_text_selected, "Ok!");
+    ui_parts::set_text(m_text_selected, engine::TextTable::of(runtime()).get("shop.ok"));
     ui_parts::set_color(m_text_selected, {0.421875f, 0.796875f, 0.37109375f, 1});
   } else {
-    ui_parts::set_text(m_text_selected, "Select");
+    ui_parts::set_text(m_text_selected, engine::TextTable::of(runtime()).get("shop.select"));
     ui_parts::set_color(m_text_selected, {0.99609375f, 0.8828125f, 0.66015625f, 1});
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_table.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
@@ -25,6 +26,8 @@ constexpr const char* kBars[] = {"Panel/PanelProgressBarHP", "Panel/PanelProgres
 int index_of(Stat s) { return int(s); }
 
 }  // namespace
+
+engine::TextTable& PanelShop::texts() { return engine::TextTable::of(runtime()); }
 
 void PanelShop::on_create() {
   find_panel_parts(false);
@@ -137,13 +140,13 @@ void PanelShop::UpdateButtonSelected() {
   }
   if (SaveLoadManager::HasKey(save_keys::kTankSelected)) m_tank_selected = SaveLoadManager::GetInt(save_keys::kTankSelected);
   if (!t->m_is_buy) {
-    ui_parts::set_text(w_.buy_label, "Unlock");
+    ui_parts::set_text(w_.buy_label, texts().get("shop.unlock"));
     ui_parts::set_color(w_.buy_label, {0.9609375f, 0.5f, 0.5f, 1});
   } else if (t->m_type == m_tank_selected) {
-    ui_parts::set_text(w_.buy_label, "Ok!");
+    ui_parts::set_text(w_.buy_label, texts().get("shop.ok"));
     ui_parts::set_color(w_.buy_label, {0.421875f, 0.796875f, 0.37109375f, 1});
   } else {
-    ui_parts::set_text(w_.buy_label, "Select");
+    ui_parts::set_text(w_.buy_label, texts().get("shop.select"));
     ui_parts::set_color(w_.buy_label, {0.99609375f, 0.8828125f, 0.66015625f, 1});
   }
 }

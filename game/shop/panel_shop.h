@@ -13,6 +13,9 @@ class Image;
 class Text;
 }  // namespace engine
 class PanelText;
+namespace engine {
+class TextTable;
+}
 class ProgressBarStateTank;
 
 class PanelShop : public MenuPanel {
@@ -55,6 +58,7 @@ class PanelShop : public MenuPanel {
   TankPropertyShop* current();
 
  private:
+  engine::TextTable& texts();
   void buy_step(shop::Stat stat);
   void ask_step(shop::Stat stat);
   void step(int delta);

@@ -70,7 +70,7 @@ void Shop::on_start() {
 void Shop::update() {
   auto& input = runtime().input();
   if (m_stop_escape) return;
-  if (!input.get_button_down(InputNames::Back) && !input.get_button_down("Cancel")) return;
+  if (!input.get_button_down(InputNames::Back) && !input.get_button_down(InputNames::Cancel)) return;
   // Back closes an open dialog first, then leaves for the menu.
   if (m_panel_buy_dialog && m_panel_buy_dialog->isActivePanel()) {
     m_panel_buy_dialog->HidePanel();

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_table.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
@@ -152,8 +153,9 @@ void TankShop::RefreshAll() {
   for (WeaponBorder* b : w_.weapon_border)
     if (b) b->set_visible(false);
   if (t.m_bullet >= 0 && t.m_bullet <= 2 && w_.weapon_border[t.m_bullet]) w_.weapon_border[t.m_bullet]->set_visible(true);
-  if (!t.m_is_buy) ui_parts::set_text(w_.buy_label, "Unlock");
-  else ui_parts::set_text(w_.buy_label, int(t.m_tank_type) == m_tank_selected ? "Selected!" : "Select");
+  engine::TextTable& texts = engine::TextTable::of(runtime());
+  if (!t.m_is_buy) ui_parts::set_text(w_.buy_label, texts.get("shop.unlock"));
+  else ui_parts::set_text(w_.buy_label, texts.get(int(t.m_tank_type) == m_tank_selected ? "shop.selected" : "shop.select"));
   UpdateButtons();
 }
 

@@ -33,11 +33,6 @@ engine::Object* find_descendant(engine::Object& root, std::string_view name) {
   return nullptr;
 }
 
-// A hit stands for its body's object when it has one, like the engine's hit transform.
-engine::Object* hit_object(const engine::Collider& c) {
-  if (engine::Rigidbody* rb = c.attached_rigidbody()) return &rb->object();
-  return &c.object();
-}
 
 Vec2 normalized_or_zero(Vec2 v) {
   float len = v.length();
@@ -162,7 +157,7 @@ engine::Object* TankControllerScript::sight_ray(Vec2 direction) const {
   engine::Object* enemy = nullptr;
   for (auto& h : hits) {
     if (!h.collider || h.collider->is_trigger()) continue;
-    engine::Object* o = hit_object(*h.collider);
+    engine::Object* o = &h.collider->body_object();
     if (o == &object() || o->is_child_of(&object()) || o->layer() == kWater) continue;
     if (o->compare_tag("Enemy")) {
       if (h.distance < enemy_distance) {

@@ -4,7 +4,7 @@
 //
 //   scripts/update-golden        (or TREADFIRE_UPDATE_GOLDEN=1 on this test)
 //
-// Each case is tests/fixtures/golden/<name>.input (the input) and <name>.summary (the line).
+// Each case plays tests/fixtures/golden/<input>.input and compares with <name>.summary.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,15 +18,18 @@ namespace {
 namespace fs = std::filesystem;
 
 struct GoldenRun {
-  const char* name;
+  const char* name;   // <name>.summary holds the line
   const char* scene;
   double seconds;
   int seed;
+  const char* input;  // <input>.input
 };
 
-// One line per level as levels land; keep each to a few seconds of game.
+// Keep each to a few seconds of game: the first level, and the two boss levels.
 const GoldenRun kRuns[] = {
-    {"level_1_tour", "level_1", 7.5, 3},
+    {"level_1_tour", "level_1", 7.5, 3, "level_1_tour"},
+    {"level_14_drive", "level_14", 5, 5, "drive_and_fire"},
+    {"level_28_drive", "level_28", 5, 5, "drive_and_fire"},
 };
 
 TEST(GoldenRuns, SummariesStayTheSame) {
@@ -38,7 +41,7 @@ TEST(GoldenRuns, SummariesStayTheSame) {
     char tmpl[] = "/tmp/treadfire-golden-XXXXXX";
     fs::path save = mkdtemp(tmpl);
     auto run = test::run_game(std::string("--headless --scene ") + g.scene + " --seconds " + std::to_string(g.seconds) +
-                              " --seed " + std::to_string(g.seed) + " --input " + (folder / (std::string(g.name) + ".input")).string() +
+                              " --seed " + std::to_string(g.seed) + " --input " + (folder / (std::string(g.input) + ".input")).string() +
                               " --save-dir " + save.string());
     fs::remove_all(save);
     ASSERT_EQ(run.exit_code, 0) << run.out;

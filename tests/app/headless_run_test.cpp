@@ -141,3 +141,43 @@ TEST_F(HeadlessRun, CheckLevelsRefusesWhatIsNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run line of a headless level run, with its store folder removed afterwards.
+nlohmann::json level_run(const std::string& args, int* exit_code = nullptr) {
+  char tmpl[] = "/tmp/treadfire-flow-XXXXXX";
+  std::filesystem::path dir = mkdtemp(tmpl);
+  auto run = test::run_game("--headless --save-dir " + dir.string() + " " + args);
+  std::filesystem::remove_all(dir);
+  if (exit_code) *exit_code = run.exit_code;
+  return run.summary().empty() ? nlohmann::json() : nlohmann::json::parse(run.summary());
+}
+
+TEST(LevelRuns, TwoPlayersAreReportedAndAResultIsAlwaysThere) {
+  int code = -1;
+  auto j = level_run("--scene level_1 --players 2 --frames 30", &code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(j["players"].size(), 2u);
+  EXPECT_EQ(j["players"][0]["name"], "pl1");
+  EXPECT_EQ(j["players"][1]["name"], "pl2");
+  EXPECT_EQ(j["players"][1]["min_health"], j["players"][1]["health"]);
+  EXPECT_EQ(j["result"], "playing");
+  EXPECT_EQ(j["continues"], 0);
+  EXPECT_EQ(level_run("--scene level_1 --frames 30")["players"].size(), 1u);
+}
+
+TEST(LevelRuns, PlayersTakesOneOrTwo) {
+  int code = -1;
+  level_run("--scene level_1 --players 3 --frames 1", &code);
+  EXPECT_EQ(code, 2);
+}
+
+TEST(LevelRuns, HelpListsEveryInputName) {
+  auto run = test::run_game("--help");
+  for (const char* name : {"Submit", "Cancel", "NavigateX", "NavigateY", "Horizontal2", "Fire1", "pause_play", "--players",
+                           "--until-result"})
+    EXPECT_NE(run.out.find(name), std::string::npos) << name;
+}
+
+}  // namespace

@@ -1,12 +1,13 @@
 # One level of the campaign test: the built-in player plays it headless from the store the
 # economy plan expects there, and must win it without a continue.
-#   cmake -DGAME=... -DLEVEL=N -DPLAYERS=1|2 -DSETS="K=V;K=V" -DWORK=dir -P run_level.cmake
+#   cmake -DGAME=... -DLEVEL=N -DPLAYERS=1|2 -DSETS="K=V,K=V" -DWORK=dir -P run_level.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(args --headless --autoplay --until-result --seconds 900 --scene level_${LEVEL} --seed 7 --save-dir ${WORK})
 if(PLAYERS EQUAL 2)
   list(APPEND args --players 2)
 endif()
+string(REPLACE "," ";" SETS "${SETS}")
 foreach(kv ${SETS})
   list(APPEND args --set ${kv})
 endforeach()

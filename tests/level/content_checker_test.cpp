@@ -1,6 +1,7 @@
 // The content check of treadfire --check-levels: a misspelled resource name or override key in
 // any shipped template fails the check, naming the file, the place and what is missing. Each
-// fixture folder hides one shipped template with a broken copy.
+// fixture folder hides one shipped file with a broken copy. (CTest's check_shipped_levels runs
+// the check over the shipped content itself.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,13 +24,6 @@ int check_everything_with(const std::string& folder, std::string& out) {
   unsetenv("TREADFIRE_ASSETS");
   out = text.str();
   return code;
-}
-
-TEST(ContentChecker, ShippedContentIsClean) {
-  game::register_game_components();
-  std::ostringstream text;
-  EXPECT_EQ(check_levels({}, text), 0) << text.str();
-  EXPECT_NE(text.str().find(" scenes: ok\n"), std::string::npos) << text.str();
 }
 
 TEST(ContentChecker, EveryResourcePathSettingDeclaresItsKind) {

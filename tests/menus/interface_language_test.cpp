@@ -98,6 +98,8 @@ TEST(InterfaceLanguage, KeyedTextsFollowTheLanguageAndMissingKeysShow) {
   EXPECT_EQ(label->get_text(), "Двойные монеты");
   EXPECT_TRUE(texts.is("ru"));
 
+  EXPECT_EQ(texts.get("briefing.double_money", "en"), "Double money") << "any language by name";
+  EXPECT_EQ(texts.get("briefing.double_money", "de"), "Double money") << "one without a table reads as English";
   EXPECT_EQ(texts.get("no.such.key"), "no.such.key") << "a missing text shows its key, not a blank";
   EXPECT_FALSE(texts.has("no.such.key"));
 

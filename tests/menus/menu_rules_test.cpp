@@ -81,3 +81,32 @@ TEST_F(SecretCodes, HiddenTankCodeShowsAndGivesTankEightAgainAndAgain) {
 }
 
 }  // namespace
+
+#include "engine/ui/button.h"
+#include "game/level_flow/main_menu_manager.h"
+#include "game/menus/button_level.h"
+#include "support/scenario.h"
+
+namespace {
+
+// The older level menu's buttons ask the menu two levels up how far the player has come.
+TEST(ButtonLevel, OpensUpToTheMenusProgressAndLeavesTheRest) {
+  test::Scenario s;
+  engine::global_store().set_int(save_keys::kProgressLevel, 3);
+  engine::Object* menu = s.scene().create_object("OldMenu");
+  menu->add_component<MainMenuManager>();
+  engine::Object* row = s.scene().create_object("Buttons", menu);
+  std::vector<engine::Button*> buttons;
+  for (int level : {1, 3, 4}) {
+    engine::Object* b = s.scene().create_object("Level" + std::to_string(level), row);
+    buttons.push_back(b->add_component<engine::Button>());
+    buttons.back()->set_interactable(false);
+    b->add_component<ButtonLevel>()->m_my_level = level;
+  }
+  s.step();
+  EXPECT_TRUE(buttons[0]->interactable);
+  EXPECT_TRUE(buttons[1]->interactable);
+  EXPECT_FALSE(buttons[2]->interactable);
+}
+
+}  // namespace

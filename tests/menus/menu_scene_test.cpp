@@ -143,3 +143,19 @@ TEST_F(MenuScene, ConsentAnswersAreStoredAndTheLastWins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuScene, TheRatingPromptAsksOnTheThirdLaunchOnceAndBackClosesIt) {
+  store().set_int(save_keys::kGameStart, 3);
+  ASSERT_TRUE(open("menu"));
+  ASSERT_TRUE(shown("Canvas/RateUs/Panel"));
+  back();
+  game.step_seconds(1.0);
+  EXPECT_FALSE(shown("Canvas/RateUs/Panel"));
+  EXPECT_TRUE(shown("Canvas/PanelMainMenu/Panel")) << "back closed only the prompt";
+  ASSERT_TRUE(open("menu"));
+  EXPECT_FALSE(shown("Canvas/RateUs/Panel")) << "once per run";
+}
+
+}  // namespace

@@ -128,3 +128,36 @@ TEST_F(ShopStock, PlayerTwoChoosesOnlyAmongOwnedShownTanks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The economy's pace: with the planned income of each level and a buyer who takes the next
+// tank as soon as the purse covers it and then the cheapest step of the tank driven, the shop's
+// prices hand out a new tank before levels 5, 9, 14, 19, 24 and 28.
+TEST_F(ShopStock, PlannedIncomeBuysTanksAtThePlannedPace) {
+  const int income[28] = {162,  260,  325,  404,  648,  480,  653,  768,  1060, 776,  1069, 1530, 1959, 1200,
+                          1388, 2009, 1335, 2406, 1661, 3068, 2378, 2798, 2404, 3120, 3084, 3555, 5899, 2220};
+  shop::TankList list = shop::shop_tanks(table, save_keys::kTankSelected);
+  std::vector<TankPropertyShop>& tanks = list.tanks;
+  std::size_t driven = 0;
+  std::vector<int> new_tank_before;
+  for (int level = 1; level <= 28; ++level) {
+    if (level > 1) {
+      if (driven + 1 < tanks.size() && shop::unlock(tanks[driven + 1])) {
+        shop::choose(tanks[++driven]);
+        new_tank_before.push_back(level);
+      }
+      TankPropertyShop& t = tanks[driven];
+      const Stat* cheapest = nullptr;
+      for (const Stat& s : shop::kAllStats)
+        if (shop::can_add(t, s) && (!cheapest || shop::next_step_price(t, s) < shop::next_step_price(t, *cheapest)))
+          cheapest = &s;
+      if (cheapest) shop::buy_step(t, *cheapest);
+    }
+    money(SaveCatalogue::money() + income[level - 1]);
+  }
+  EXPECT_EQ(new_tank_before, (std::vector<int>{5, 9, 14, 19, 24, 28}));
+  EXPECT_EQ(SaveCatalogue::tank_selected(1), 7);
+}
+
+}  // namespace

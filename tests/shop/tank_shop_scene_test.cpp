@@ -123,3 +123,17 @@ TEST_F(TankShopScene, TwoPlayersPickPlayerTwosTankFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TankShopScene, AnEmptyTankListShowsNothingToBrowseOrBuy) {
+  for (int type = 1; type <= 8; ++type) store().set_int(save_keys::tank_key(type, save_keys::kTankHide), 1);
+  ASSERT_TRUE(open("tank_shop"));
+  EXPECT_FALSE(usable(shop("ButtonPrev")));
+  EXPECT_FALSE(usable(shop("ButtonNext")));
+  EXPECT_FALSE(usable(shop("ButtonBuyOrSelected")));
+  EXPECT_FALSE(usable(shop("ButtonAddHP")));
+  EXPECT_TRUE(usable(shop("ButtonPlay"))) << "the level can still be started";
+}
+
+}  // namespace

@@ -50,8 +50,9 @@ class Scenario {
   bool load_level(const std::string& scene) {
     if (!load(scene)) return false;
     step();
-    if (auto* b = find("Interface/Canvas/PanelText/Panel/ButtonStart")) submit(b);
-    else if (auto* b2 = find("Interface/CanvasTwo/PanelText/Panel/ButtonStart")) submit(b2);
+    for (const char* canvas : {"Canvas", "CanvasTwo"})
+      if (auto* b = find(std::string("Interface/") + canvas + "/PanelText/Panel/ButtonStart"); b && b->active_in_hierarchy())
+        submit(b);
     for (int i = 0; i < 120 && runtime_->time().time_scale() == 0; ++i) step();
     return true;
   }

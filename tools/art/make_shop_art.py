@@ -280,3 +280,11 @@ def world(name, ground, far, accent):
 
 write("UI/Menu/world_1.svg", world("first", ("#72A444", "#5A8A35", "#9A7148"), "#466E2A", "#B48A5E"))
 write("UI/Menu/world_2.svg", world("second", ("#E4ECF1", "#C5D4DF", "#7E7D77"), "#9C9B94", "#F2B33D"))
+
+write("UI/Menu/button_disabled.svg", '''<svg xmlns="http://www.w3.org/2000/svg" width="240" height="80" viewBox="0 0 240 80" data-slice="24 24 24 24">
+  <!-- A button that cannot be pressed now. -->
+  <rect x="1.5" y="1.5" width="237" height="77.0" rx="18" fill="#1F2A38"/>
+  <rect x="4.5" y="4.5" width="231" height="71.0" rx="15" fill="#2E3A4C"/>
+  <rect x="4.5" y="4.5" width="231" height="64.0" rx="15" fill="#4A5D78"/>
+</svg>
+''')

@@ -17,6 +17,7 @@ LEVELS = os.path.join(ROOT, "assets", "levels")
 # Overlays draw in this order; a later one covers an earlier one.
 OVERLAY_ORDER = ["farm", "sand", "dirt", "concrete", "snow", "metal", "ice", "water", "acid", "lava", "void"]
 LIQUID = set(terrain.LIQUIDS)
+ROAD_TEMPLATE = "Prefabs/AI/Road"
 
 THEMES = {
     # base ground tiles, decoration with weights, world-edge solid, cover solids
@@ -88,7 +89,7 @@ class Level:
                                 if self.inside(x, y):
                                     self.keep_clear[y][x] = True
 
-    def road(self, points, width=3, material="dirt", name=None, patrol=False):
+    def road(self, points, width=3, material="dirt", name=None, bridges=None):
         """Roads run along the grid: a slanted leg becomes an L, which reads as a road, not a staircase."""
         square = [points[0]]
         for (ax, ay), (bx, by) in zip(points, points[1:]):
@@ -98,7 +99,7 @@ class Level:
         points = square
         self.line(points, width, material)
         if name:
-            self.roads.append((name, [(x, y) for x, y in points]))
+            self.roads.append((name, [(x, y) for x, y in points], bridges or []))
 
     def wall(self, x0, y0, x1, y1, kind="wall_stone"):
         n = max(abs(x1 - x0), abs(y1 - y0))
@@ -304,11 +305,15 @@ class Level:
             groups.setdefault(layer, []).append(o)
             oid += 1
         roads = []
-        for name, pts in self.roads:
+        for name, pts, bridges in self.roads:
             x0, y0 = pts[0]
-            roads.append({"id": oid, "name": name, "type": "", "x": (x0 + 0.5) * PX, "y": (y0 + 0.5) * PX, "width": 0,
-                          "height": 0, "rotation": 0, "visible": True,
-                          "polyline": [{"x": (x - x0) * PX, "y": (y - y0) * PX} for x, y in pts]})
+            # Patrols drive roads: polylines of the road template (bridges link a point to another road's).
+            road = {"id": oid, "name": name, "type": ROAD_TEMPLATE, "x": (x0 + 0.5) * PX, "y": (y0 + 0.5) * PX,
+                    "width": 0, "height": 0, "rotation": 0, "visible": True,
+                    "polyline": [{"x": (x - x0) * PX, "y": (y - y0) * PX} for x, y in pts]}
+            if bridges:
+                road["properties"] = [prop("WayPoints.m_bridges", json.dumps(bridges))]
+            roads.append(road)
             oid += 1
         if roads:
             groups["Roads"] = roads

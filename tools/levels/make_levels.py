@@ -10,6 +10,7 @@ command line, or all of them).
 Objects name templates through ROSTER; an entry whose template does not exist yet is left out
 of the map and reported, so the maps always pass the checker.
 """
+import math
 import os
 import sys
 
@@ -20,15 +21,15 @@ ROOT = levelgen.ROOT
 
 # Roster and object keys -> template resource paths.
 ROSTER = {
-    "scout": "Prefabs/Enemy/Scout", "patrol": "Prefabs/Enemy/Patrol", "hound": "Prefabs/Enemy/Hound",
-    "twinner": "Prefabs/Enemy/Twinner", "chatter": "Prefabs/Enemy/Chatter", "bulwark": "Prefabs/Enemy/Bulwark",
-    "rime": "Prefabs/Enemy/Rime", "dasher": "Prefabs/Enemy/Dasher", "corroder": "Prefabs/Enemy/Corroder",
-    "brawler": "Prefabs/Enemy/Brawler", "howler": "Prefabs/Enemy/Howler", "scorcher": "Prefabs/Enemy/Scorcher",
-    "ripsaw": "Prefabs/Enemy/Ripsaw", "glare": "Prefabs/Enemy/Glare", "triad": "Prefabs/Enemy/Triad",
-    "hound2": "Prefabs/Enemy/HoundMk2", "twinner2": "Prefabs/Enemy/TwinnerMk2",
-    "chatter2": "Prefabs/Enemy/ChatterMk2", "bulwark2": "Prefabs/Enemy/BulwarkMk2",
-    "pillbox": "Prefabs/Enemy/Pillbox", "bastion": "Prefabs/Enemy/Bastion", "prism": "Prefabs/Enemy/Prism",
-    "stinger": "Prefabs/Enemy/Stinger", "pillbox2": "Prefabs/Enemy/PillboxMk2", "bastion2": "Prefabs/Enemy/BastionMk2",
+    "scout": "Prefabs/Tank/Enemy/Scout", "patrol": "Prefabs/Tank/Enemy/Patrol", "hound": "Prefabs/Tank/Enemy/Hound",
+    "twinner": "Prefabs/Tank/Enemy/Twinner", "chatter": "Prefabs/Tank/Enemy/Chatter", "bulwark": "Prefabs/Tank/Enemy/Bulwark",
+    "rime": "Prefabs/Tank/Enemy/Rime", "dasher": "Prefabs/Tank/Enemy/Dasher", "corroder": "Prefabs/Tank/Enemy/Corroder",
+    "brawler": "Prefabs/Tank/Enemy/Brawler", "howler": "Prefabs/Tank/Enemy/Howler", "scorcher": "Prefabs/Tank/Enemy/Scorcher",
+    "ripsaw": "Prefabs/Tank/Enemy/Ripsaw", "glare": "Prefabs/Tank/Enemy/Glare", "triad": "Prefabs/Tank/Enemy/Triad",
+    "hound2": "Prefabs/Tank/Enemy/Hound_Mk2", "twinner2": "Prefabs/Tank/Enemy/Twinner_Mk2",
+    "chatter2": "Prefabs/Tank/Enemy/Chatter_Mk2", "bulwark2": "Prefabs/Tank/Enemy/Bulwark_Mk2",
+    "pillbox": "Prefabs/Turret/Pillbox", "bastion": "Prefabs/Turret/Bastion", "prism": "Prefabs/Turret/Prism",
+    "stinger": "Prefabs/Turret/Stinger", "pillbox2": "Prefabs/Turret/Pillbox_Mk2", "bastion2": "Prefabs/Turret/Bastion_Mk2",
     "hangar": "Prefabs/Building/Hangar", "relay": "Prefabs/Building/Relay", "generator": "Prefabs/Building/Generator",
     "protector": "Prefabs/Building/Protector",
     "medkit": "Prefabs/Bonus/MedicalKit", "shield": "Prefabs/Bonus/ShieldKit",
@@ -39,6 +40,16 @@ ROSTER = {
     "resist40": "Prefabs/Bonus/Effect/ResistAll40", "resist80": "Prefabs/Bonus/Effect/ResistAll80",
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
+    # Mini-bosses are ordinary tanks made heavy (until the gates that hold them exist, they
+    # simply stand in their arenas and hunt whoever comes in).
+    "warden": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 600, "EnemyStatsScript.m_damage": 8,
+                                              "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "juggernaut": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 1600, "EnemyStatsScript.m_damage": 7,
+                                                  "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "glacier": ("Prefabs/Tank/Enemy/Rime", {"EnemyStatsScript.m_health": 3000, "EnemyStatsScript.m_damage": 14,
+                                            "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "inferno": ("Prefabs/Tank/Enemy/Scorcher", {"EnemyStatsScript.m_health": 5000, "EnemyStatsScript.m_damage": 10,
+                                                "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
 }
 LAYER_OF = {"medkit": "Bonus", "shield": "Bonus", "crate": "Props", "barrel": "Obstacle", "mine": "Obstacle",
             "hangar": "Building", "relay": "Building", "generator": "Building", "protector": "Building",
@@ -49,6 +60,8 @@ for k in ("speed", "damage2", "damage4", "heal5", "heal10", "rate", "resist40", 
     LAYER_OF[k] = "Bonus"
 
 MISSING = set()
+HARD_ON_ARMOUR = {20, 22, 23, 24, 25}
+STAND = {"TankEnemyAI.m_state_tank": "STAND"}
 STAND_INS = set()
 # Until an enemy's own template exists, a counted stand-in holds its place, so the level keeps
 # its mission; buildings get the depot.
@@ -62,7 +75,15 @@ def exists(template):
 
 def put(lv, key, x, y, name="", props=None, layer=None):
     template = ROSTER.get(key, key)
+    if isinstance(template, tuple):
+        template, own = template
+        props = dict(own, **(props or {}))
     layer = layer or LAYER_OF.get(key, "Enemy")
+    # Kits grow with the worlds (level 1 keeps the template's own, which its tests know).
+    if key == "medkit" and lv.number > 1:
+        props = dict(props or {}, **{"MedicalKitBonus.m_health": 40 if lv.number <= 6 else 60 if lv.number <= 14 else 100})
+    if key == "shield" and lv.number > 1:
+        props = dict(props or {}, **{"ShieldKit.m_arrmor": 25 if lv.number <= 14 else 50})
     if not exists(template):
         stand_in = ENEMY_STAND_IN if layer == "Enemy" else BUILDING_STAND_IN if layer == "Building" else None
         if not stand_in:
@@ -117,8 +138,10 @@ LEVEL_1_PLAN = [
 def level_1():
     # The training ground keeps the layout the first tests and recorded inputs know.
     lv = Level(1, "Boot Camp", "KILL_ALL_ENEMY", 36, 20, "grass", "World1_Calm")
+    # Five Scouts that stand their ground: the first one 9-10 units from the spawn, inside the
+    # player's auto-aim (10) and outside its own sight (7).
     for i, (x, y) in enumerate([(12, 13), (22, 3), (30, 8), (22, 14), (33, 17)], 1):
-        put(lv, "scout", x, y, "scout_%d" % i)
+        put(lv, "scout", x, y, "scout_%d" % i, STAND)
     lv.objects.append(("Building", "Prefabs/Level/Depot", 24.5, 9.5, "depot", {}))
     for x, y in [(6, 8), (6, 9), (20, 12), (27, 4)]:
         put(lv, "crate", x, y)
@@ -138,7 +161,7 @@ def level_1():
         put(lv, "mine", x, y)
     for x, y in [(21, 9), (21, 10), (22, 10), (28, 12)]:
         put(lv, "barrel", x, y)
-    lv.roads.append(("road_main", [(1.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 17.5 - 0.5)]))
+    lv.roads.append(("road_main", [(1.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 17.5 - 0.5)], []))
     # The plan is painted last, so placing objects cleared none of its walls.
     for y, row in enumerate(LEVEL_1_PLAN):
         for x, c in enumerate(row):
@@ -184,18 +207,36 @@ def free_near(lv, x, y, r=4):
     return min(max(x, 3), lv.w - 4), min(max(y, 3), lv.h - 4)
 
 
-def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e"):
-    """Places the roster along the route: kinds in the given order, alternating sides."""
+def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad=None):
+    """Places the roster along the route in squads of up to three, with room between squads to
+    recover: kinds in the given order (the new kind first), squads on alternating sides."""
     units = [k for k, n in entries for _ in range(n)]
-    for i, key in enumerate(units):
-        t = start + (end - start) * (i + 0.5) / max(1, len(units))
+    squad = squad or (3 if lv.number <= 14 else 2)  # world 2's tanks hit hard: smaller squads
+    # The first one comes alone (the teaching beat), then pairs, then full squads.
+    squads, i, size = [], 0, 1
+    while i < len(units):
+        squads.append(units[i:i + size])
+        i += size
+        size = min(squad, size + 1)
+    n = 0
+    for j, members in enumerate(squads):
+        t = start + (end - start) * (j + 0.5) / max(1, len(squads))
         x, y, (nx, ny) = point_along(route, t)
-        off = lv.rng.uniform(*side) * (1 if i % 2 else -1)
-        fx, fy = free_near(lv, x + nx * off, y + ny * off)
-        put(lv, key, fx, fy, "%s_%s_%d" % (prefix, key, i + 1))
+        off = lv.rng.uniform(*side) * (1 if j % 2 else -1)
+        cx, cy = x + nx * off, y + ny * off
+        for k, key in enumerate(members):
+            a = 2 * 3.14159 * k / max(1, len(members))
+            fx, fy = free_near(lv, cx + 1.8 * math.cos(a), cy + 1.8 * math.sin(a))
+            n += 1
+            put(lv, key, fx, fy, "%s_%s_%d" % (prefix, key, n))
 
 
 def kits(lv, route, entries, start=0.15, end=0.9):
+    # World 2's tanks hit hard and nothing heals by itself: three more medkits along the way.
+    entries = list(entries) + ([("medkit", 3)] if lv.number > 14 else [])
+    # The turret and rocket levels wear a tank down most: two more of each kit there.
+    if lv.number in HARD_ON_ARMOUR:
+        entries += [("medkit", 2), ("shield", 2)]
     items = [k for k, n in entries for _ in range(n)]
     for i, key in enumerate(items):
         t = start + (end - start) * (i + 0.5) / max(1, len(items))
@@ -232,7 +273,7 @@ def start_area(lv, x, y):
 def base_level(n, title, mission, w, h, theme, music, route, road="dirt", road_width=3, cover=None):
     lv = Level(n, title, mission, w, h, theme, music)
     lv.border()
-    lv.road(route, road_width, road)
+    lv.road(route, road_width, road, "road_main")
     return lv
 
 
@@ -249,7 +290,7 @@ def level_2():
     start_area(lv, 4, 19)
     # Four standing Scouts near the start as a warm-up; the roamers are kept in the far half.
     for i, (x, y) in enumerate([(14, 15), (17, 21), (20, 9), (24, 14)]):
-        put(lv, "scout", x, y, "scout_%d" % (i + 1))
+        put(lv, "scout", x, y, "scout_%d" % (i + 1), STAND)
     for i, (x, y) in enumerate([(30, 8), (34, 16), (35, 4), (28, 19)]):
         put(lv, "scout", x, y, "roamer_%d" % (i + 1), {"TankEnemyAI.m_state_tank": "MOVE_RANDOM"})
     put(lv, "medkit", 31, 10)
@@ -261,10 +302,11 @@ def level_2():
 
 
 def level_3():
-    road_a = [(6, 22), (6, 6), (22, 6), (22, 22)]
+    road_a = [(6, 22), (6, 6), (22, 6), (22, 14), (22, 22)]
     road_b = [(22, 14), (40, 14), (40, 4), (44, 4)]
     lv = base_level(3, "Farm Roads", "KILL_ALL_ENEMY", 48, 28, "farm", "World1_Calm", road_a)
-    lv.road(road_a, 3, "dirt", "road_a")
+    lv.roads.clear()  # the two named roads below are the patrols' roads
+    lv.road(road_a, 3, "dirt", "road_a", ["3 road_b 0"])
     lv.road(road_b, 3, "dirt", "road_b")
     lv.line([(31, 3), (31, 25)], 3, "water")
     lv.road([(28, 14), (34, 14)], 3, "concrete")  # the bridge that links the roads

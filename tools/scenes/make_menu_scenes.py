@@ -65,7 +65,7 @@ def main_menu():
         button("ButtonSettings", "Settings", "Настройки", position=(-170, -110), size=(300, 88), icon="Sprites/UI/Menu/gear"),
         button("ButtonDravo", "More games", "Ещё игры", position=(170, -110), size=(300, 88), icon="Sprites/UI/Menu/store"),
         button("ButtonChest", None, None, position=(-100, 160), size=(150, 150), sprite="Sprites/UI/Menu/chest",
-               pressed="Sprites/UI/Menu/chest", anchor=(1, 0),
+               pressed="Sprites/UI/Menu/chest", disabled="Sprites/UI/Menu/chest", anchor=(1, 0),
                extra=[{"type": "ChestManager", "msToWait": 14400000}],
                children=[label("TextTime", "0:00:00", None, position=(0, -95), size=(200, 40), font_size=28,
                                color="#ffff00")]),
@@ -85,14 +85,26 @@ def main_menu():
 
 def settings():
     root = "Canvas/PanelSettings/Panel"
-    return screen("PanelSettings", {"type": "PanelSettings", "m_privacy_url": PRIVACY}, [panel("Panel", (1000, 620), [
-        label("TextTitle", "Settings", "Настройки", position=(0, 255), size=(900, 60), font_size=44, color=ACCENT),
-        toggle("ToggleSound", root, "Sound", "Звуки", position=(-250, 150)),
-        toggle("ToggleMusic", root, "Music", "Музыка", position=(-250, 55)),
-        toggle("TogglePostProc", root, "Effects on screen", "Эффекты на экране", position=(-250, -40)),
-        button("ButtonCode", "Enter a code", "Ввести код", position=(250, 150), size=(440, 88), icon="Sprites/UI/Menu/key"),
-        button("ButtonGDPR", "Privacy", "Конфиденциальность", position=(250, 55), size=(440, 88), icon="Sprites/UI/Menu/shield"),
-        button("ButtonBack", "Back", "Назад", position=(0, -230), size=(300, 88), icon="Sprites/UI/Icons/back", default=True),
+    return screen("PanelSettings", {"type": "PanelSettings", "m_privacy_url": PRIVACY}, [panel("Panel", (1180, 660), [
+        label("TextTitle", "Settings", "Настройки", position=(0, 280), size=(900, 60), font_size=44, color=ACCENT),
+        toggle("ToggleSound", root, "Sound", "Звуки", position=(-285, 200), width=520),
+        toggle("ToggleMusic", root, "Music", "Музыка", position=(-285, 115), width=520),
+        toggle("TogglePostProc", root, "Effects on screen", "Эффекты на экране", position=(-285, 30), width=520),
+        toggle("ToggleLeftHanded", root, "Left-handed controls", "Управление для левши", position=(-285, -55), width=520),
+        toggle("ToggleLargeText", root, "Larger text", "Крупный текст", position=(-285, -140), width=520),
+        toggle("ToggleVibration", root, "Vibration", "Вибрация", position=(-285, -225), width=520),
+        button("ButtonLanguage", "Language: English", None, position=(285, 200), size=(520, 80), icon="Sprites/UI/Menu/globe",
+               font_size=26),
+        button("ButtonMusicVolume", "Music volume 100%", None, position=(285, 115), size=(520, 80),
+               icon="Sprites/UI/Icons/music_on", font_size=26),
+        button("ButtonSoundVolume", "Effects volume 100%", None, position=(285, 30), size=(520, 80),
+               icon="Sprites/UI/Icons/sound_on", font_size=26),
+        button("ButtonCode", "Enter a code", "Ввести код", position=(285, -55), size=(520, 80), icon="Sprites/UI/Menu/key",
+               font_size=26),
+        button("ButtonGDPR", "Privacy", "Конфиденциальность", position=(285, -140), size=(520, 80),
+               icon="Sprites/UI/Menu/shield", font_size=26),
+        button("ButtonBack", "Back", "Назад", position=(285, -235), size=(300, 88), icon="Sprites/UI/Icons/back",
+               default=True),
     ])])
 
 
@@ -124,7 +136,9 @@ def world_page(world, first, title_en, title_ru):
         col, row = i % 7, i // 7
         buttons.append(button(f"Level{level}", str(level), None, position=(-450 + col * 150, 70 - row * 170),
                               size=(124, 124), sprite="Sprites/UI/Menu/level_button", pressed="Sprites/UI/Menu/level_button",
+                              disabled="Sprites/UI/Menu/level_button_locked",
                               font_size=44, default=(i == 0),
+                              under=[image("Picture", f"Sprites/LevelPictures/level_{level}", size=(108, 108))],
                               children=[image("Lock", "Sprites/UI/Menu/lock", position=(0, 4), size=(56, 56))]))
     return obj(f"World{world}", [stretch(), {"type": "PanelWorld", "m_curr_world": world}], [
         image("Backdrop", f"Sprites/UI/Menu/world_{world}", size=(1180, 560), preserve=False, color=[1, 1, 1, 0.85]),

@@ -6,6 +6,7 @@ BUTTON = "Sprites/UI/button_normal"
 BUTTON_PRESSED = "Sprites/UI/button_pressed"
 GREEN = "Sprites/UI/Menu/button_green"
 GREEN_PRESSED = "Sprites/UI/Menu/button_green_pressed"
+DISABLED = "Sprites/UI/Menu/button_disabled"
 PANEL = "Sprites/UI/panel"
 BOLD = "Fonts/DejaVuSans-Bold"
 INK = "#f5eedd"
@@ -56,14 +57,15 @@ def image(name, sprite, position=(0, 0), size=(64, 64), color=None, anchor=(0.5,
     return obj(name, [rt(size, anchor), img], position=position)
 
 
-def button(name, en=None, ru=None, position=(0, 0), size=(300, 88), sprite=BUTTON, pressed=BUTTON_PRESSED,
-           default=False, icon=None, anchor=(0.5, 0.5), font_size=30, text_name="Text", extra=None, children=None):
+def button(name, en=None, ru=None, position=(0, 0), size=(300, 88), sprite=BUTTON, pressed=BUTTON_PRESSED, disabled=DISABLED,
+           default=False, icon=None, anchor=(0.5, 0.5), font_size=30, text_name="Text", extra=None, children=None,
+           under=None):
     comps = [rt(size, anchor), {"type": "Image", "sprite": sprite},
-             {"type": "Button", "transition": "SPRITE_SWAP", "pressed_sprite": pressed, "is_default": default,
-              "disabled_color": [0.55, 0.55, 0.55, 0.6]},
+             {"type": "Button", "transition": "SPRITE_SWAP", "pressed_sprite": pressed, "disabled_sprite": disabled,
+              "is_default": default},
              {"type": "ButtonSounds"}]
     comps += extra or []
-    kids = []
+    kids = list(under or [])  # drawn below the icon and the label
     text_x = 0
     if icon:
         if en is None:
@@ -111,8 +113,8 @@ def image_fade():
 
 
 def canvas(children, sort_order=10):
-    return obj("Canvas", [{"type": "Canvas", "reference_resolution": [1280, 720], "match": 0.5, "sort_order": sort_order}],
-               children)
+    return obj("Canvas", [{"type": "Canvas", "reference_resolution": [1280, 720], "match": 0.5, "sort_order": sort_order},
+                          {"type": "TextScale"}], children)
 
 
 def dialog(name, component, title_en, title_ru, size, body, position=(0, -2000)):

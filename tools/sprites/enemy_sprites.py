@@ -293,7 +293,7 @@ MK2 = ("Hound", "Twinner", "Chatter", "Bulwark")
 
 TURRETS = {
     # name: (base material, base shape, head material, head w h shape, head features, gun spec)
-    "Pillbox": ("concrete", "round", "concrete", (44, 44, "dome", ("hatch",)), dict(bw=8, length=34)),
+    "Pillbox": ("enemy", "round", "concrete", (44, 44, "dome", ("hatch",)), dict(bw=8, length=34)),
     "Bastion": ("heavy", "octagon", "heavy", (54, 50, "dome", ("hatch", "red_dot")), dict(bw=7, length=42, count=2, spacing=11)),
     "Prism": ("gunmetal", "tripod", "gunmetal", (40, 40, "dome", ("lens",)), dict(bw=8, length=32, style="lens")),
     "Stinger": ("enemy", "square", "enemy", (48, 44, "box", ("red_dot",)), dict(bw=12, length=38, count=2, spacing=8, style="tubes")),

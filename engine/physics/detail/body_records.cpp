@@ -84,6 +84,7 @@ BodyRecord* WorldState::new_body(Object& object, Rigidbody* rigidbody) {
 }
 
 void WorldState::delete_body(BodyRecord* b) {
+  flush_moves();
   world.DestroyBody(b->body);
   remove_from(bodies, b, &BodyRecord::index);
   if (b->rigidbody) b->rigidbody->record_ = nullptr;
@@ -147,6 +148,7 @@ void WorldState::detach(Collider& collider) {
   BodyRecord* body = f->body;
   --body->fixtures;
   if (f->fixture->IsSensor()) --body->sensors;
+  flush_moves();
   body->body->DestroyFixture(f->fixture);
   remove_from(child_fixtures, f, &FixtureRecord::child_index);
   f->fixture = nullptr;
@@ -217,6 +219,7 @@ void WorldState::set_body_enabled(BodyRecord& b, bool enabled) {
     b.body->SetEnabled(true);
     return;
   }
+  flush_moves();
   b.body->SetEnabled(false);
   // A pooled body comes back at rest; spawners set the velocity they want.
   b.body->SetAwake(false);

@@ -71,11 +71,14 @@ void WorldState::before_step(float dt) {
   for (std::size_t i = base; i < end; ++i) rehome(*rehome_scratch[i]);
   rehome_scratch.resize(base);
 
-  if (find_contacts) {
-    // Pairs for what moved or switched on since the last step, so that they touch in this one.
-    const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
-    find_contacts = false;
-  }
+  // Pairs for what moved or switched on since the last step, so that they touch in this one.
+  flush_moves();
+}
+
+void WorldState::flush_moves() {
+  if (!find_contacts) return;
+  const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+  find_contacts = false;
 }
 
 void WorldState::after_step() {

@@ -145,6 +145,10 @@ struct WorldState final : b2ContactListener, b2ContactFilter {
   void rebuild_shape(FixtureRecord& fixture);
   void refresh_material(FixtureRecord& fixture);
   void teleport(BodyRecord& body);
+  // Pairs what moved or switched on since the last step. Box2D scans its whole list of moved
+  // proxies for every proxy it removes, so this runs before removals too: after a level load
+  // that list holds every new proxy, and ending the level body by body was quadratic.
+  void flush_moves();
   // Layer and scale of the fixtures on the body's own object.
   void refresh_own_fixtures(BodyRecord& body);
   Rigidbody* owner_rigidbody(Collider& collider) const;

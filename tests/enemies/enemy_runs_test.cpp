@@ -1,5 +1,6 @@
-// Level 1 through the real executable: its Scouts die from the player's fire (the run's enemy
-// count drops and a kill is announced) and shoot back at a player who comes within their sight.
+// Enemies through the real executable: level 1's Scouts die from the player's fire (the run's
+// enemy count drops, the kill and score are counted) and shoot back at a player who comes within
+// their sight; the hunters of test_hunters close in on a player who does nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,24 +13,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct LevelOneEnemies : ::testing::Test {
+struct EnemyRuns : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     char tmpl[] = "/tmp/treadfire-enemies-XXXXXX";
     dir = mkdtemp(tmpl);
   }
   void TearDown() override { fs::remove_all(dir); }
-  nlohmann::json run(const std::string& input, double seconds) {
+  nlohmann::json run(const std::string& input, double seconds, const std::string& scene = "level_1") {
     // The briefing is sent away first (its slide takes half a second of unscaled time).
     std::ofstream(dir / "input.txt") << "0 Submit 1\n0.1 Submit 0\n" << input;
-    auto r = test::run_game("--headless --scene level_1 --seconds " + std::to_string(seconds) + " --input " +
+    auto r = test::run_game("--headless --scene " + scene + " --seconds " + std::to_string(seconds) + " --input " +
                             (dir / "input.txt").string() + " --save-dir " + dir.string());
     EXPECT_EQ(r.exit_code, 0) << r.out;
     return nlohmann::json::parse(r.summary());
   }
 };
 
-TEST_F(LevelOneEnemies, AutoAimAndFireFromTheSpawnDestroysAScout) {
+TEST_F(EnemyRuns, AutoAimAndFireFromTheSpawnDestroysAScout) {
   auto j = run("0.6 AShot1 1\n0.6 Fire1 1\n", 15);
   EXPECT_EQ(j["enemies"], 4) << "one of the five Scouts is gone from the level's enemies";
   EXPECT_EQ(j["events"].value("kill", 0), 1);
@@ -38,13 +39,20 @@ TEST_F(LevelOneEnemies, AutoAimAndFireFromTheSpawnDestroysAScout) {
   EXPECT_GE(j["spawned"].value("Prefabs/Bonus/Money/BronzeMoney", 0), 1) << "its coins";
 }
 
-TEST_F(LevelOneEnemies, AScoutShootsAPlayerWhoComesWithinItsSight) {
+TEST_F(EnemyRuns, AScoutShootsAPlayerWhoComesWithinItsSight) {
   // East from the spawn until about 4 units short of the first Scout, then wait there.
   auto j = run("3.2 Horizontal 1\n4.8 Horizontal 0\n", 10);
   ASSERT_EQ(j["players"].size(), 1u);
   EXPECT_LT(j["players"][0]["health"].get<double>(), 100) << "the Scout's shots landed";
   EXPECT_GE(j["spawned"].value("Prefabs/Tank/Enemy/Bullets/Bullet", 0), 2);
   EXPECT_EQ(j["enemies"], 5);
+}
+
+TEST_F(EnemyRuns, HuntersCloseInOnAPlayerWhoDoesNothing) {
+  auto j = run("", 20, "test_hunters");
+  ASSERT_EQ(j["players"].size(), 1u);
+  EXPECT_LT(j["players"][0]["min_health"].get<double>(), 100) << "hit within 20 s, after the spawn immunity";
+  EXPECT_GE(j["spawned"].value("Prefabs/Tank/Enemy/Bullets/Bullet", 0), 3);
 }
 
 }  // namespace
