@@ -27,6 +27,9 @@
 #include "game/damage/money_throw.h"
 #include "game/damage/score_throw_value.h"
 #include "game/effects/effect_system.h"
+#include "game/buildings/register_buildings.h"
+#include "game/miniboss/register_miniboss.h"
+#include "game/traps/register_traps.h"
 #include "game/enemies/register_enemies.h"
 #include "game/hud/effect_icons.h"
 #include "game/hud/effect_icons_slot.h"
@@ -74,6 +77,9 @@ void register_game_components() {
   register_level_flow_components();
   register_menus_components();
   register_terrain_components();
+  register_building_components();
+  register_trap_components();
+  register_miniboss_components();
   auto& registry = engine::ComponentRegistry::global();
   registry.add<PoolSetup>();
   registry.add<SceneButton>();

@@ -22,6 +22,7 @@ std::array<std::string, kLayerCount>& names() {
     a[15] = "Pickup";
     a[16] = "Decoration";
     a[17] = "WayPoint";
+    a[18] = "PlayerZone";
     return a;
   }();
   return n;

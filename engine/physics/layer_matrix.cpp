@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 constexpr int kDefault = 0, kWater = 4, kUI = 5, kPlayer = 8, kEnemy = 9, kOnlyPlayer2 = 10, kBounds = 11,
               kBullet = 12, kEnemyBullet = 13, kTrigger = 14, kPickup = 15, kDecoration = 16,
-              kWayPoint = 17;
+              kWayPoint = 17, kPlayerZone = 18;
 
 constexpr uint32_t bit(int i) { return 1u << i; }
 
@@ -17,7 +17,7 @@ constexpr uint32_t bit(int i) { return 1u << i; }
 // game's special ones.
 constexpr uint32_t kSolid = ~(bit(kWater) | bit(kUI) | bit(kPlayer) | bit(kEnemy) | bit(kOnlyPlayer2) |
                               bit(kBounds) | bit(kBullet) | bit(kEnemyBullet) | bit(kTrigger) | bit(kPickup) |
-                              bit(kDecoration) | bit(kWayPoint));
+                              bit(kDecoration) | bit(kWayPoint) | bit(kPlayerZone));
 
 int named(std::string_view name) {
   int i = layer_index(name);
@@ -46,6 +46,8 @@ LayerMatrix::LayerMatrix() {
   touch(bit(kEnemy), bit(kEnemy) | bit(kBullet));
   // Zones that wake things up are touched by the player's tank and the camera's bounds box only.
   touch(bit(kBounds), bit(kTrigger));
+  // Zones that only a player's tank may set off (ambushes, waves, mini-boss gates).
+  touch(bit(kPlayerZone), bit(kPlayer));
   version_ = 0;
 }
 

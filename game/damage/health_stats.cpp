@@ -92,5 +92,8 @@ void HealthStats::destroy_object() {
   rt.messenger().broadcast(GameEvents::BOOM);
   spawn_at(rt, m_anim_explosion, o);
   spawn_at(rt, m_crater, o);
+  // Off now, as a pooled copy would go: its disable handlers (a hangar handing over its tanks)
+  // run while its children are still its own, before a placed object's deferred destruction.
+  o.set_active(false);
   rt.pool().despawn(&o);
 }

@@ -21,7 +21,14 @@ void EnemyStatsScript::on_create() {
   m_score_script = weak_of(o.get_component<ScoreThrowValue>());
   m_money_throw = weak_of(o.get_component<MoneyThrow>());
   m_max_health = m_health;
+  own_health_ = m_health, own_speed_ = m_BaseSpeed, own_damage_ = m_damage;
   Init();
+}
+
+void EnemyStatsScript::restore_own_stats() {
+  m_health = m_max_health = own_health_;
+  m_BaseSpeed = own_speed_;
+  m_damage = own_damage_;
 }
 
 void EnemyStatsScript::on_enable() {

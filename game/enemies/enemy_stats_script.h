@@ -34,6 +34,10 @@ class EnemyStatsScript : public engine::Component {
   engine::Weak<ScoreThrowValue> m_score_script;
   engine::Weak<MoneyThrow> m_money_throw;
 
+  // Puts back the numbers the template gave (kept on creation), so that a spawner's overrides
+  // never add up on a reused copy.
+  void restore_own_stats();
+
   // Called at the end of creation; bosses set themselves up here.
   virtual void Init() {}
   // The damage listener; bosses override it.
@@ -58,4 +62,6 @@ class EnemyStatsScript : public engine::Component {
 
  private:
   engine::CallbackId subscription_ = 0;
+  float own_health_ = 40, own_speed_ = 800;
+  int own_damage_ = 10;
 };

@@ -10,7 +10,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "game/core/game_events.h"
 #include "game/hud/effect_icons_slot.h"
-#include "game/projectiles/damage_type_names.h"
+#include "game/damage/damage_type_names.h"
 
 using Dravo::TypeDamage;
 using buff_effect = EffectSystem::buff_effect;

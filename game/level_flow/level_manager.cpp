@@ -94,6 +94,8 @@ void LevelManager::on_create() {
 }
 
 void LevelManager::on_destroy() {
+  // A level left while a panel held the game must not hand a stopped clock to the next scene.
+  runtime().time().set_time_scale(1);
   auto& m = runtime().messenger();
   m.remove_listener(GameEvents::DestroyPlayer, this, &LevelManager::DestroyPlayer);
   m.remove_listener(GameEvents::DestroyPlayerTwo, this, &LevelManager::DestroyPlayerTwo);

@@ -34,3 +34,8 @@ void Pause::update() {
   if (in.get_button_up(InputNames::Pause)) set_paused(!m_is_pause);
   else if (in.get_button_up(InputNames::pause_play)) set_paused(false);
 }
+
+void Pause::on_destroy() {
+  // Leaving the scene paused must not leave the next one with a stopped clock.
+  if (m_is_pause) runtime().time().set_time_scale(1);
+}

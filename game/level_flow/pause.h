@@ -28,6 +28,7 @@ class Pause : public engine::Component {
 
   void on_start() override;
   void update() override;
+  void on_destroy() override;
 
  private:
   void set_paused(bool paused);

@@ -1,6 +1,7 @@
 #include "game/level_flow/register_level_flow.h"
 
 #include "engine/assets/component_registry.h"
+#include "game/hud/consistant_text_size.h"
 #include "game/hud/enemy_hp_bar.h"
 #include "game/hud/manager_hp_bar.h"
 #include "game/hud/manager_kill_enemy.h"
@@ -45,6 +46,7 @@ void register_level_flow_components() {
   registry.add<ManagerHpBar>();
   registry.add<EnemyHpBar>();
   registry.add<ManagerTextRender>();
+  registry.add<ConsistantTextSize>();
   registry.add<MainTargetLevel>();
   registry.add<TargetKillAllEnemy>();
   registry.add<TargetDestroyAllBuilding>();

@@ -6,7 +6,7 @@
 #include "engine/assets/object_ref.h"
 #include "engine/core/weak.h"
 #include "game/damage/abstract_damage.h"
-#include "game/projectiles/damage_type_names.h"
+#include "game/damage/damage_type_names.h"
 
 namespace engine {
 class Rigidbody;

@@ -5,7 +5,7 @@
 #include "engine/assets/object_ref.h"
 #include "engine/core/routine.h"
 #include "game/damage/abstract_damage.h"
-#include "game/projectiles/damage_type_names.h"
+#include "game/damage/damage_type_names.h"
 
 class LaserScript : public AbstractDamage {
   TREADFIRE_COMPONENT(LaserScript)

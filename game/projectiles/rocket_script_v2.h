@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
 #include "game/damage/abstract_damage.h"
-#include "game/projectiles/damage_type_names.h"
+#include "game/damage/damage_type_names.h"
 
 namespace engine {
 class Rigidbody;

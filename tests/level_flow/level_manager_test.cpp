@@ -139,6 +139,14 @@ TEST_F(LevelFlow, ExitFromThePauseLeavesForTheGameOverScreenOnceTimeRuns) {
   EXPECT_EQ(rt().scene().name(), "game_over");
 }
 
+TEST_F(LevelFlow, LeavingALevelWhilePausedRestartsTheClock) {
+  start();
+  manager()->OpenPause();
+  ASSERT_EQ(time_scale(), 0);
+  ASSERT_TRUE(game.load("menu"));
+  EXPECT_EQ(time_scale(), 1);
+}
+
 struct Progress : LevelFlow {};
 
 TEST_F(Progress, AWonLevelMovesProgressOnOnceAndSavesAtOnce) {

@@ -56,6 +56,18 @@ TEST(WholeLevels, LevelOneWonByItsInputIsSavedAsProgress) {
   EXPECT_EQ(r.progress, 2);
 }
 
+TEST(WholeLevels, AWonLevelGoesOnThroughTheResultAndTheShopToTheNext) {
+  std::ifstream route(std::string(TREADFIRE_TEST_FIXTURES) + "/level_flow/level_1_win.input");
+  std::string input((std::istreambuf_iterator<char>(route)), {});
+  // The result screen's default is "next", the shop's is the battle.
+  input += "66 Submit 1\n66.1 Submit 0\n70 Submit 1\n70.1 Submit 0\n";
+  LevelRun r = play("--scene level_1 --frames 4800", input);
+  ASSERT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.line["scene"], "level_2");
+  EXPECT_EQ(r.line["result"], "won") << "kept from level 1";
+  EXPECT_EQ(r.progress, 2);
+}
+
 TEST(WholeLevels, SittingAmongHuntersUntilDeadIsLost) {
   if (!fs::exists(fs::path(TREADFIRE_SOURCE_ASSETS) / "levels/test_hunters.tmj")) GTEST_SKIP() << "no test_hunters yet";
   LevelRun r = play("--scene test_hunters --until-result --seconds 120", "0 Submit 1\n0.1 Submit 0\n");

@@ -60,6 +60,7 @@ for k in ("speed", "damage2", "damage4", "heal5", "heal10", "rate", "resist40", 
     LAYER_OF[k] = "Bonus"
 
 MISSING = set()
+HARD_ON_ARMOUR = {20, 22, 23, 24, 25}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
 STAND_INS = set()
 # Until an enemy's own template exists, a counted stand-in holds its place, so the level keeps
@@ -233,6 +234,9 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
 def kits(lv, route, entries, start=0.15, end=0.9):
     # World 2's tanks hit hard and nothing heals by itself: three more medkits along the way.
     entries = list(entries) + ([("medkit", 3)] if lv.number > 14 else [])
+    # The turret and rocket levels wear a tank down most: two more of each kit there.
+    if lv.number in HARD_ON_ARMOUR:
+        entries += [("medkit", 2), ("shield", 2)]
     items = [k for k, n in entries for _ in range(n)]
     for i, key in enumerate(items):
         t = start + (end - start) * (i + 0.5) / max(1, len(items))
