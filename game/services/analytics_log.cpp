@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
 #include "game/core/save_catalogue.h"
-#include "game/services/device_link.h"
 
 namespace analytics_log {
 
@@ -32,7 +31,7 @@ Status check_dependencies() {
   return std::filesystem::is_directory(folder, ec) ? Status::AVAILABLE : Status::UNAVAILABLE;
 }
 
-bool record(std::string_view event_name) {
+bool record(std::string_view event_name, uint64_t utc_ticks) {
   if (SaveCatalogue::gdpr_sdk_declined() > 0) return false;
   g_recorded.emplace_back(event_name);
   std::filesystem::path path = log_path();
@@ -42,7 +41,7 @@ bool record(std::string_view event_name) {
     engine::log_once("analytics-log-write", "analytics: cannot write " + path.string());
     return true;
   }
-  out << device_link::utc_ticks() << ' ' << event_name << '\n';
+  out << utc_ticks << ' ' << event_name << '\n';
   return true;
 }
 

@@ -40,7 +40,7 @@ engine::Routine AnalyticsReporter::check_dependencies() {
 
 void AnalyticsReporter::LogEvent(std::string_view eventName) {
   if (!_canUseAnalytics) return;
-  analytics_log::record(eventName);
+  analytics_log::record(eventName, uint64_t(engine::utc_now_ticks(runtime().device())));
 }
 
 void AnalyticsReporter::on_player_dead() { LogEvent("Dead_1_pl"); }

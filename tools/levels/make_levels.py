@@ -60,6 +60,7 @@ for k in ("speed", "damage2", "damage4", "heal5", "heal10", "rate", "resist40", 
     LAYER_OF[k] = "Bonus"
 
 MISSING = set()
+HARD_ON_ARMOUR = {20, 22, 23, 24, 25}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
 STAND_INS = set()
 # Until an enemy's own template exists, a counted stand-in holds its place, so the level keeps
@@ -233,6 +234,9 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
 def kits(lv, route, entries, start=0.15, end=0.9):
     # World 2's tanks hit hard and nothing heals by itself: three more medkits along the way.
     entries = list(entries) + ([("medkit", 3)] if lv.number > 14 else [])
+    # The turret and rocket levels wear a tank down most: two more of each kit there.
+    if lv.number in HARD_ON_ARMOUR:
+        entries += [("medkit", 2), ("shield", 2)]
     items = [k for k, n in entries for _ in range(n)]
     for i, key in enumerate(items):
         t = start + (end - start) * (i + 0.5) / max(1, len(items))
@@ -700,7 +704,9 @@ def level_20():
     put(lv, "hangar", 66, 8, "hangar_1")
     put(lv, "hangar", 68, 22, "hangar_2")
     put(lv, "relay", 40, 22, "relay_1")
-    army(lv, route, [("corroder", 3), ("rime", 3), ("bulwark2", 2), ("prism", 5)], 0.3, 0.98)
+    army(lv, route, [("corroder", 3), ("rime", 3), ("bulwark2", 2)], 0.3, 0.98)
+    # Prisms fire at anything on their screen: one per stretch of road, never two in one view.
+    army(lv, route, [("prism", 5)], 0.25, 0.98, side=(5, 8), prefix="p", squad=1)
     put(lv, "heal10", 26, 34)
     put(lv, "resist40", 30, 30)
     kits(lv, route, [("medkit", 3), ("shield", 3)], 0.2, 0.9)
@@ -730,7 +736,7 @@ def level_21():
 def level_22():
     route = [(5, 46), (24, 42), (40, 30), (56, 22), (74, 8)]
     lv = base_level(22, "Blade Works", "KILL_ENEMY_AND_DESTROY_BUILDINGS", 80, 52, "factory", "World2_Industry", route, "concrete")
-    for x in range(10, 76, 12):
+    for x in range(10, 64, 12):  # bays along the north wall, clear of the road's last leg
         lv.wall(x, 4, x, 14, "steel")
     start_area(lv, 4, 46)
     for i, (x, y) in enumerate([(16, 38), (30, 34), (44, 24), (50, 30), (62, 16), (66, 26)]):
