@@ -82,7 +82,8 @@ void BM_EnemyCrowdTickVersusBox2D(benchmark::State& state) {
   game::reset_game_statics();
   Crowd crowd;
   crowd.keep_player_alive();
-  crowd.rt.run_frames(kFrames / 2);  // warm-up: pools, routines and caches settle
+  // Warm-up: every tank engaged, pools, routine frames and caches settled.
+  crowd.rt.run_frames(8 * kFrames);
   // After the physics world in the step, so each step's own time is read right after it.
   StepTimer timer(engine::physics(crowd.rt).state().world);
   crowd.rt.add_fixed_step_system(&timer);

@@ -44,6 +44,7 @@ void PanelGameOver::ShowPanel() {
 }
 
 void PanelGameOver::HidePanel() {
+  take_buttons();  // on its way out it takes no more presses
   stop_all_routines();
   start_routine(fade_overlay(time(), m_imge_fade, false));
   engine::Weak<engine::Object> panel = m_panel;

@@ -38,6 +38,12 @@ void PanelShop::on_create() {
   w_.buy_label = ui_parts::find<engine::Text>(o, "Panel/ButtonBuyOrSelected/Text", type_name());
   w_.stats = ui_parts::find<PanelText>(o, "Panel/PanelText", type_name());
   for (Stat s : shop::kAllStats) w_.bar[index_of(s)] = ui_parts::find<ProgressBarStateTank>(o, kBars[index_of(s)], type_name());
+  // Prices on the buttons and the unlock cost are this screen's own additions: optional.
+  for (Stat s : shop::kAllStats)
+    if (engine::Object* t = o.find(std::string(kAddButtons[index_of(s)]) + "/TextPrice"))
+      w_.price[index_of(s)] = t->get_component<engine::Text>();
+  w_.cost = o.find("Panel/Cost");
+  if (engine::Object* t = o.find("Panel/Cost/TextCost")) w_.cost_text = t->get_component<engine::Text>();
 
   w_.to_menu = bind_once("Panel/ButtonToMenu", [this] {
     OnClickToMenu.invoke();
@@ -129,7 +135,12 @@ void PanelShop::UpdateProgressBarReload() { show_bar(w_.bar[index_of(Stat::RELOA
 
 void PanelShop::UpdateInteractableButtonAdd() {
   TankPropertyShop* t = current();
-  for (Stat s : shop::kAllStats) ui_parts::set_interactable(w_.add[index_of(s)], t && shop::can_add(*t, s));
+  for (Stat s : shop::kAllStats) {
+    ui_parts::set_interactable(w_.add[index_of(s)], t && shop::can_add(*t, s));
+    if (!t) continue;
+    bool capped = shop::steps(*t, s) >= shop::step_cap(s);
+    ui_parts::set_text(w_.price[index_of(s)], capped ? texts().get("shop.max") : "+" + std::to_string(shop::next_step_price(*t, s)));
+  }
 }
 
 void PanelShop::UpdateButtonSelected() {
@@ -139,6 +150,8 @@ void PanelShop::UpdateButtonSelected() {
     return;
   }
   if (SaveLoadManager::HasKey(save_keys::kTankSelected)) m_tank_selected = SaveLoadManager::GetInt(save_keys::kTankSelected);
+  ui_parts::set_active(w_.cost, !t->m_is_buy);
+  ui_parts::set_text(w_.cost_text, std::to_string(t->m_cost));
   if (!t->m_is_buy) {
     ui_parts::set_text(w_.buy_label, texts().get("shop.unlock"));
     ui_parts::set_color(w_.buy_label, {0.9609375f, 0.5f, 0.5f, 1});

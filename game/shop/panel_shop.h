@@ -71,6 +71,9 @@ class PanelShop : public MenuPanel {
     engine::Button* add[5] = {};
     ProgressBarStateTank* bar[5] = {};
     engine::Text *buy_label = nullptr, *name = nullptr, *money = nullptr;
+    engine::Text* price[5] = {};        // on each add button: the next step's price
+    engine::Object* cost = nullptr;     // a locked tank's price, shown above the unlock button
+    engine::Text* cost_text = nullptr;
     PanelText* stats = nullptr;
   } w_;
   bool filled_ = false;

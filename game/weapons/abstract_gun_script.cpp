@@ -81,7 +81,7 @@ void AbstractGunScript::play_shot(std::string_view name, float pitch_min, float 
   if (name.empty()) return;
   float pitch = runtime().random().range(pitch_min, pitch_max);
   ++sounds_played_;
-  last_sound_ = std::string(name);
+  last_sound_.assign(name.data(), name.size());  // keeps its buffer: no allocation per shot
   SoundManager::instance(runtime()).PlaySound(name, pitch);
 }
 

@@ -70,6 +70,8 @@ TEST_F(TankShopScene, ALockedTankAsksForItsCostThenCanBeChosen) {
   ASSERT_TRUE(open("tank_shop"));
   click(shop("ButtonNext"));
   EXPECT_EQ(text(shop("ButtonBuyOrSelected/Text")), "Unlock");
+  EXPECT_TRUE(shown(shop("Cost")));
+  EXPECT_EQ(text(shop("Cost/TextCost")), "800");
   EXPECT_FALSE(usable(shop("ButtonAddHP"))) << "no steps for a locked tank";
   click(shop("ButtonBuyOrSelected"));
   EXPECT_EQ(text(dialog("ButtonBuy/Text")), "800");
@@ -91,6 +93,9 @@ TEST_F(TankShopScene, CappedStepsDisableTheirButton) {
   EXPECT_FALSE(usable(shop("ButtonAddHP")));
   EXPECT_FALSE(usable(shop("ButtonAddSpeed")));
   EXPECT_TRUE(usable(shop("ButtonAddArm")));
+  EXPECT_EQ(text(shop("ButtonAddHP/TextPrice")), "max");
+  EXPECT_EQ(text(shop("ButtonAddArm/TextPrice")), "+240") << "the sixth armour step: 40 x 6";
+  EXPECT_EQ(text(shop("ButtonAddPower/TextPrice")), "+80");
 }
 
 TEST_F(TankShopScene, PlayFadesIntoTheHeldLevelAndMenuLeavesForTheMenu) {

@@ -102,7 +102,7 @@ TEST(Saws, FollowTheirRoadsInOrder) {
 }
 
 TEST(Saws, AWaitingPointHoldsTheSawForItsWaitPlusAtMostOneTick) {
-  // Before the world: its teardown still calls the handler below, which writes them.
+  // Declared before the world: its listener still runs while the world is torn down.
   std::vector<double> times;
   double arrived = 0;
   SawWorld sw;

@@ -232,15 +232,15 @@ def menu_scene():
 
 # ------------------------------------------------------------------------------------ tank shop
 
-STATS = [("HP", "Health", "Броня корпуса", 6), ("Arm", "Armour", "Защита", 6), ("Speed", "Speed", "Скорость", 4),
+STATS = [("HP", "Health", "Прочность", 6), ("Arm", "Armour", "Броня", 6), ("Speed", "Speed", "Скорость", 4),
          ("Power", "Power", "Мощь", 4), ("Reload", "Reload", "Перезарядка", 4)]
 
 
-def step_bar(name, steps, position):
-    cells = [obj(f"Step{i}", [rt((40, 32)), {"type": "Image", "sprite": "Sprites/UI/Menu/step_off", "raycast_target": False}],
-                 position=(-(steps - 1) * 23 + i * 46, 0)) for i in range(steps)]
-    return obj(name, [rt((steps * 46, 36)), {"type": "ProgressBarStateTank", "m_sprite_enabled": "Sprites/UI/Menu/step_on",
-                                             "m_sprite_disable": "Sprites/UI/Menu/step_off"}], cells, position=position)
+def step_bar(name, steps, position, pitch=46):
+    cells = [obj(f"Step{i}", [rt((pitch - 6, 32)), {"type": "Image", "sprite": "Sprites/UI/Menu/step_off", "raycast_target": False}],
+                 position=(-(steps - 1) * pitch / 2 + i * pitch, 0)) for i in range(steps)]
+    return obj(name, [rt((steps * pitch, 36)), {"type": "ProgressBarStateTank", "m_sprite_enabled": "Sprites/UI/Menu/step_on",
+                                                "m_sprite_disable": "Sprites/UI/Menu/step_off"}], cells, position=position)
 
 
 def shop_panel():
@@ -250,20 +250,24 @@ def shop_panel():
         y = 175 - i * 82
         rows.append(label(f"Label{key}", en, ru, position=(10, y), size=(200, 44), font_size=26, align="MIDDLE_LEFT",
                           anchor=(0.5, 0.5)))
-        stat_labels.append(label(f"Text{key}", "0", None, position=(160, y), size=(100, 44), font_size=28, align="MIDDLE_RIGHT",
+        stat_labels.append(label(f"Text{key}", "0", None, position=(145, y), size=(90, 44), font_size=28, align="MIDDLE_RIGHT",
                                  color=ACCENT))
-        rows.append(step_bar(f"PanelProgressBar{key}", steps, (360, y)))
-        rows.append(button(f"ButtonAdd{key}", None, None, position=(540, y), size=(80, 72), icon="Sprites/UI/Menu/plus",
-                           sprite=GREEN, pressed=GREEN_PRESSED))
+        rows.append(step_bar(f"PanelProgressBar{key}", steps, (325, y), pitch=41))
+        # The price of the next step is written on the button ("+60"), "max" once capped.
+        rows.append(button(f"ButtonAdd{key}", "+0", None, position=(525, y), size=(140, 72), sprite=GREEN,
+                           pressed=GREEN_PRESSED, font_size=28, text_name="TextPrice"))
     # The stat block holds the five value labels (PanelText finds them by name).
     stat_block = obj("PanelText", [rt((1280, 500)), {"type": "PanelText"}], stat_labels, position=(0, 0))
     return screen("PanelShop", {"type": "PanelShop"}, [obj("Panel", [stretch()], [
         obj("AvatarBack", [rt((400, 420)), {"type": "Image", "sprite": PANEL, "raycast_target": False}], position=(-370, 20)),
         image("ImageAvatar", "Sprites/TankShop/tank_1", position=(-370, 50), size=(300, 300)),
-        label("TextTankName", "Cub", None, position=(-370, -150), size=(360, 56), font_size=40, color=ACCENT),
+        label("TextTankName", "Cub", None, position=(-370, -125), size=(360, 56), font_size=40, color=ACCENT),
         button("ButtonPrev", None, None, position=(-525, 50), size=(72, 110), icon="Sprites/UI/Menu/arrow_left"),
         button("ButtonNext", None, None, position=(-215, 50), size=(72, 110), icon="Sprites/UI/Menu/arrow_right"),
-        button("ButtonBuyOrSelected", "Select", "Выбрать", position=(-370, -235), size=(340, 88), font_size=34),
+        button("ButtonBuyOrSelected", "Select", None, position=(-370, -235), size=(340, 88), font_size=34),
+        obj("Cost", [rt((300, 50))], [image("CoinIcon", "Sprites/UI/Menu/coin", position=(-60, 0), size=(44, 44)),
+                                      label("TextCost", "0", None, position=(40, 0), size=(160, 50), font_size=34,
+                                            align="MIDDLE_LEFT", color=ACCENT)], position=(-370, -172)),
         obj("StatsBack", [rt((700, 440)), {"type": "Image", "sprite": PANEL, "raycast_target": False}], position=(240, 20)),
     ] + rows + [stat_block,
         image("CoinIcon", "Sprites/UI/Menu/coin", position=(-560, 300), size=(56, 56)),
@@ -305,7 +309,7 @@ def player_two():
         label("TextTankName", "Cub", None, position=(0, -140), size=(400, 56), font_size=40, color=ACCENT),
         button("ButtonPrev", None, None, position=(-300, 40), size=(88, 120), icon="Sprites/UI/Menu/arrow_left"),
         button("ButtonNext", None, None, position=(300, 40), size=(88, 120), icon="Sprites/UI/Menu/arrow_right"),
-        button("ButtonSelected", "Select", "Выбрать", position=(0, -225), size=(340, 88), font_size=34),
+        button("ButtonSelected", "Select", None, position=(0, -225), size=(340, 88), font_size=34),
         button("ButtonBack", "Back", "Назад", position=(-400, -285), size=(260, 88), icon="Sprites/UI/Icons/back"),
         button("ButtonPlay", "Battle!", "В бой!", position=(420, -285), size=(300, 100), sprite=GREEN, pressed=GREEN_PRESSED,
                default=True, font_size=40),
@@ -326,8 +330,8 @@ def shop_scene():
 
 def upgrade_scene():
     rows = []
-    for i, (key, bar, en, ru, steps) in enumerate([("HP", "Panel5StepsHP", "Health", "Броня корпуса", 5),
-                                                    ("Arm", "Panel5StepsArm", "Armour", "Защита", 5),
+    for i, (key, bar, en, ru, steps) in enumerate([("HP", "Panel5StepsHP", "Health", "Прочность", 5),
+                                                    ("Arm", "Panel5StepsArm", "Armour", "Броня", 5),
                                                     ("Speed", "Panel2StepsSpeed", "Speed", "Скорость", 2),
                                                     ("Reload", "Panel2StepsReload", "Reload", "Перезарядка", 2)]):
         y = 170 - i * 85
@@ -350,7 +354,7 @@ def upgrade_scene():
         label("TextTankName", "Zaru1990", None, position=(-370, -150), size=(360, 56), font_size=40, color=ACCENT),
         button("ButtonPrev", None, None, position=(-525, 50), size=(72, 110), icon="Sprites/UI/Menu/arrow_left"),
         button("ButtonNext", None, None, position=(-215, 50), size=(72, 110), icon="Sprites/UI/Menu/arrow_right"),
-        button("ButtonBuyOrSelected", "Select", "Выбрать", position=(-370, -235), size=(340, 88), font_size=34),
+        button("ButtonBuyOrSelected", "Select", None, position=(-370, -235), size=(340, 88), font_size=34),
         obj("StatsBack", [rt((640, 540)), {"type": "Image", "sprite": PANEL, "raycast_target": False}], position=(250, -10)),
         label("TextWeapons", "Weapons", "Оружие", position=(260, -115), size=(400, 40), font_size=26),
     ] + rows + weapons + [
