@@ -11,6 +11,12 @@ void LayerAnimation::set_group(const Group& g, bool active) {
 }
 
 engine::Routine LayerAnimation::run() {
+  for (const auto& paths : m_groups) {
+    Group g;
+    for (const std::string& path : paths)
+      if (engine::Object* o = object().scene().find(path)) g.push_back(o->handle());
+    if (!g.empty()) layer_list.push_back(std::move(g));
+  }
   for (const char* tag : {"anim_1", "anim_2", "anim_3"}) {
     std::vector<engine::Object*> found;
     object().scene().find_with_tag(tag, found, true);

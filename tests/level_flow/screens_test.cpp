@@ -72,6 +72,13 @@ TEST_F(LevelFlow, AfterTheLastLevelComesTheCongratulation) {
   EXPECT_EQ(rt().scene().name(), "menu");
 }
 
+TEST_F(LevelFlow, AMissingSceneLeadsToTheMenu) {
+  ASSERT_TRUE(game.load("next_level"));
+  rt().load_scene("level_99");
+  game.step(2);
+  EXPECT_EQ(rt().scene().name(), "menu");
+}
+
 TEST(LaunchScene, CountsLaunchesMigratesOnceAndDecidesThePreview) {
   struct Case {
     int game_start, progress, game_update, preview;  // -1: absent
