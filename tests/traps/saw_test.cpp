@@ -102,12 +102,13 @@ TEST(Saws, FollowTheirRoadsInOrder) {
 }
 
 TEST(Saws, AWaitingPointHoldsTheSawForItsWaitPlusAtMostOneTick) {
+  // Declared before the world: its listener still runs while the world is torn down.
+  std::vector<double> times;
+  double arrived = 0;
   SawWorld sw;
   sw.road({{2, 2}, {8, 2}, {14, 2}}, WayPointsManager_v2::State::NOTLOOPED,
           {Kind::MOVE_NEXT, Kind::WAIT_AND_MOVE_NEXT}, {1, 2});
   sw.add_saw({2, 2});
-  std::vector<double> times;
-  double arrived = 0;
   sw.mover->EventStateChanged.add([&](EnemyMoveToPoint::StateMove s) {
     if (s == EnemyMoveToPoint::StateMove::IDLE && sw.saw->m_curr_waypoint.get() &&
         sw.saw->m_curr_waypoint.get()->object().name() == "point_1" && arrived == 0)
