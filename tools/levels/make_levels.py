@@ -704,7 +704,9 @@ def level_20():
     put(lv, "hangar", 66, 8, "hangar_1")
     put(lv, "hangar", 68, 22, "hangar_2")
     put(lv, "relay", 40, 22, "relay_1")
-    army(lv, route, [("corroder", 3), ("rime", 3), ("bulwark2", 2), ("prism", 5)], 0.3, 0.98)
+    army(lv, route, [("corroder", 3), ("rime", 3), ("bulwark2", 2)], 0.3, 0.98)
+    # Prisms fire at anything on their screen: one per stretch of road, never two in one view.
+    army(lv, route, [("prism", 5)], 0.25, 0.98, side=(5, 8), prefix="p", squad=1)
     put(lv, "heal10", 26, 34)
     put(lv, "resist40", 30, 30)
     kits(lv, route, [("medkit", 3), ("shield", 3)], 0.2, 0.9)
@@ -734,7 +736,7 @@ def level_21():
 def level_22():
     route = [(5, 46), (24, 42), (40, 30), (56, 22), (74, 8)]
     lv = base_level(22, "Blade Works", "KILL_ENEMY_AND_DESTROY_BUILDINGS", 80, 52, "factory", "World2_Industry", route, "concrete")
-    for x in range(10, 76, 12):
+    for x in range(10, 64, 12):  # bays along the north wall, clear of the road's last leg
         lv.wall(x, 4, x, 14, "steel")
     start_area(lv, 4, 46)
     for i, (x, y) in enumerate([(16, 38), (30, 34), (44, 24), (50, 30), (62, 16), (66, 26)]):
