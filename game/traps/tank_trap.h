@@ -24,8 +24,8 @@ class TankTrap : public engine::Component {
 
  protected:
   // Finds "Tanks" (made when missing, unless the trap leaves its tanks at the top level),
-  // "fx_teleport" and the children of "Positions".
-  void find_parts(bool with_tanks);
+  // "fx_teleport", and for the triggered traps the children of "Positions" as more points.
+  void find_parts(bool with_tanks, bool with_positions);
   // Teleports a random template to a random point (or to the point given).
   void spawn_random(engine::Object* point = nullptr);
   void teleport(const std::string& tank, engine::Object* point);
