@@ -41,6 +41,7 @@ ROSTER = {
     "resist40": "Prefabs/Bonus/Effect/ResistAll40", "resist80": "Prefabs/Bonus/Effect/ResistAll80",
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
+    "miniboss_gate": "Prefabs/MiniBoss/Activator",
     "ambush": "Prefabs/Trap/Ambush", "teleporter": "Prefabs/Trap/Teleporter", "wave": "Prefabs/Trap/Wave",
     "linger_zone": "Prefabs/Trap/LingerZone", "spinner": "Prefabs/Trap/Spinner", "blade_spinner": "Prefabs/Trap/BladeSpinner",
     # Mini-bosses are ordinary tanks made heavy (until the gates that hold them exist, they
@@ -423,8 +424,9 @@ def level_7():
     compound(lv, 35, 16, 18, 16, "hedge", ("n", 4, 3))
     lv.road([(40, 10), (41, 17)], 3, "dirt")
     start_area(lv, 4, 34)
-    put(lv, "warden", 46, 26, "warden")
-    put(lv, "miniboss_gate", 41, 18, "gate")
+    put(lv, "warden", 46, 26, "warden", {levelgen.HIDDEN: True})
+    # The clearing's one entry (x 39-41 on row 16) shuts behind a player who drives in.
+    put(lv, "miniboss_gate", 40, 19, "gate", {"MiniBossActovator.m_object": "/Level/Enemy/warden", "Gate:position": "[0, 3]"})
     put(lv, "speed", 40, 22)
     put(lv, "damage2", 48, 22)
     army(lv, route, [("patrol", 5), ("hound", 4), ("scout", 3), ("pillbox", 3)], 0.12, 0.98)
@@ -714,8 +716,11 @@ def level_20():
     start_area(lv, 4, 42)
     put(lv, "prism", 18, 24, "prism_1")
     compound(lv, 50, 32, 16, 12, "steel", ("w", 5, 3))  # the Glacier's side arena
-    put(lv, "glacier", 58, 38, "glacier")
-    put(lv, "miniboss_gate", 51, 37, "gate")
+    put(lv, "glacier", 58, 38, "glacier", {levelgen.HIDDEN: True})
+    # The side arena's entry (column 50, rows 37-39) shuts behind a player who drives in.
+    put(lv, "miniboss_gate", 52, 38, "gate", {"MiniBossActovator.m_object": "/Level/Enemy/glacier",
+                                              "Gate:position": "[-2, 0]", "Gate:BoxCollider.size": "[0.5, 3]",
+                                              "Gate:SpriteRenderer.m_size": "[0.4, 3]"})
     put(lv, "generator", 34, 14, "generator_1")
     put(lv, "generator", 44, 36, "generator_2")
     put(lv, "protector", 54, 12, "protector_1")
