@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/level/level_report.h"
+#include "game/level_tools/level_report.h"
 #include "game/register_game.h"
 
 namespace {

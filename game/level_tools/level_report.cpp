@@ -1,9 +1,11 @@
-#include "game/level/level_report.h"
+#include "game/level_tools/level_report.h"
 
 #include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/template.h"
 #include "engine/assets/tiled/load_map.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
