@@ -15,6 +15,9 @@ function(treadfire_unity_build target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(target_dir ${target} SOURCE_DIR)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes the included sources for headers and warns when a test fixture in an anonymous
+  # namespace is a base of the (external) test class; in a unity unit that is expected.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   list(SORT sources)
   set(count_in_folder "")
   foreach(source ${sources})
@@ -37,7 +40,15 @@ function(treadfire_unity_build target)
   endforeach()
 endfunction()
 
-# Precompiled headers: the third-party and standard headers most sources of a target include.
+# Precompiled headers: the standard headers and the JSON library nearly every unit includes
+# (and the test framework for the tests). Only third-party and standard headers go in, so a
+# change to the project's own headers rebuilds no more than it would without.
+option(TREADFIRE_PCH "Precompile the heavy third-party and standard headers" ON)
+set(TREADFIRE_PCH_STANDARD <algorithm> <cmath> <cstdint> <functional> <map> <memory> <optional>
+    <string> <string_view> <unordered_map> <vector>)
+
 function(treadfire_precompile target)
-  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(TREADFIRE_PCH)
+    target_precompile_headers(${target} PRIVATE ${TREADFIRE_PCH_STANDARD} ${ARGN})
+  endif()
 endfunction()

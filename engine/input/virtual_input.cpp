@@ -88,6 +88,12 @@ void VirtualInput::set_pointer(Vec2 p, bool down) {
   pointer_down_ = down;
 }
 
+void VirtualInput::note_device(int source, double real_seconds) {
+  if (source < 0 || source >= input_source::kCount) return;
+  last_device_ = source;
+  if (source == input_source::kTouch) last_touch_seconds_ = real_seconds;
+}
+
 void VirtualInput::snapshot(std::vector<std::pair<std::string, float>>& out) const {
   for (auto& [name, c] : channels_) out.emplace_back(name, c.is_button ? (c.held ? 1.0f : 0.0f) : c.value);
 }

@@ -53,6 +53,18 @@ class VirtualInput final : public RuntimeService {
   bool pointer_pressed_this_frame() const { return pointer_pressed_frame_ == frame_; }
   void set_pointer(Vec2 screen_position, bool down);
 
+  // The device the player touched last (an input_source value: kTouch, kKeyboard, kMouse,
+  // kController), noted by the platform as its events arrive, so that touch-only controls
+  // can step aside for keys, mouse and pads. kNoDevice until something is noted (headless
+  // runs and tests), where the touch controls stay shown.
+  static constexpr int kNoDevice = -1;
+  void note_device(int source, double real_seconds);
+  int last_device() const { return last_device_; }
+  double last_touch_seconds() const { return last_touch_seconds_; }
+  // A phone or tablet: touch is the main input, so its controls stay up while it is in use.
+  void set_touch_first(bool touch_first) { touch_first_ = touch_first; }
+  bool touch_first() const { return touch_first_; }
+
   // Everything set, for recording (name -> value, buttons as 0/1).
   void snapshot(std::vector<std::pair<std::string, float>>& out) const;
   void clear();
@@ -78,6 +90,9 @@ class VirtualInput final : public RuntimeService {
   bool pointer_down_ = false;
   bool pointer_pending_ = false;
   int64_t pointer_pressed_frame_ = -1;
+  int last_device_ = kNoDevice;
+  double last_touch_seconds_ = 0;
+  bool touch_first_ = false;
 };
 
 }  // namespace engine

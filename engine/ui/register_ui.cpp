@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/ui/touch_button.h"
 #include "engine/ui/touch_controls.h"
+#include "engine/ui/touch_overlay.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -28,6 +29,7 @@ void register_ui_components() {
   r.add<InputField>();
   r.add<TouchStick>();
   r.add<TouchButton>();
+  r.add<TouchOverlay>();
 }
 
 }  // namespace engine

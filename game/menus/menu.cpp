@@ -117,6 +117,11 @@ bool menu::back_pressed() {
 }
 
 void menu::update() {
+  // The corner exit button belongs to the main menu; on other screens back leads there first.
+  if (m_button_exit && m_panel_main_menu) {
+    bool on_main = m_panel_main_menu->isActivePanel();
+    if (m_button_exit->object().active_self() != on_main) m_button_exit->object().set_active(on_main);
+  }
   m_stop_escape -= time().unscaled_delta_time();
   if (m_stop_escape > 0 || !back_pressed()) return;
   handle_back();

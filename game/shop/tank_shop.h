@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/ui/callback_list.h"
+#include "engine/events/callback_list.h"
 #include "game/panels/ui_parts.h"
 #include "game/shop/dialog_buy.h"
 #include "game/shop/two_tank_stock.h"

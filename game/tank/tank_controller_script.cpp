@@ -104,6 +104,21 @@ void TankControllerScript::update() {
   // A stick counts as held while it is off centre; its edges are the frames that changes.
   Vec2 turret_stick{input.get_axis("HTurret"), input.get_axis("VTurret")};
   bool turret_held = turret_stick.sqr_length() > 0;
+
+  // On desktop the turret follows the mouse pointer (a click fires); moving it starts that,
+  // and a turret stick, IJKL, a touch or auto-aim take over until the mouse is used again.
+  const int device = input.last_device();
+  if (device == engine::input_source::kMouse) m_mouse_aim = true;
+  if (turret_held || device == engine::input_source::kTouch || device == engine::input_source::kController ||
+      input.get_button("AShot1") || Dravo::Constants::is_two_player)
+    m_mouse_aim = false;
+  if (m_mouse_aim && camera && turret) {
+    Vec2 p = input.pointer_position();
+    Vec3 world = camera->screen_to_world(Vec3{p.x, p.y, 0});
+    Vec2 aim = normalized_or_zero(world.xy() - turret->position().xy());
+    if (aim.sqr_length() > 0) m_normal_rotate = Vec3(aim, 0);
+    is_enemy_finded = false;
+  }
   if (turret_held && !m_is_rotate) {
     m_is_rotate = true;
     is_enemy_finded = false;

@@ -39,6 +39,7 @@ class TankControllerScript : public engine::Component {
   float m_thrust = 0;
   bool m_is_moved = false;
   bool m_is_rotate = false;
+  bool m_mouse_aim = false;  // the turret follows the mouse pointer
   engine::Vec3 m_normal_rotate{0, 1, 0};
   engine::Weak<engine::Object> m_enemy_target;
   bool is_enemy_finded = false;

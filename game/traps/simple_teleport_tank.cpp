@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 
 void SimpleTeleportTank::on_create() {
-  find_parts(true);
+  find_parts(true, false);
   m_effect_template = m_teleport_animation.path;
 }
 

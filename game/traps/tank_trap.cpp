@@ -8,7 +8,7 @@
 #include "game/buildings/spawn_tank.h"
 #include "game/traps/teleport_tank.h"
 
-void TankTrap::find_parts(bool with_tanks) {
+void TankTrap::find_parts(bool with_tanks, bool with_positions) {
   engine::Object& o = object();
   if (with_tanks) {
     engine::Object* tanks = o.find("Tanks");
@@ -16,7 +16,8 @@ void TankTrap::find_parts(bool with_tanks) {
     m_parent_tanks = tanks->handle();
   }
   if (engine::Object* fx = o.find("fx_teleport")) m_fx_teleport = fx->handle();
-  if (engine::Object* pads = o.find("Positions"))
+  engine::Object* pads = with_positions ? o.find("Positions") : nullptr;
+  if (pads)
     for (std::size_t i = 0; i < pads->child_count(); ++i) {
       engine::ObjectRef ref;
       ref.target = pads->child(i)->handle();
@@ -31,7 +32,7 @@ std::vector<engine::Object*> TankTrap::positions() {
   return out;
 }
 
-int TankTrap::live_tanks() const { return live_children(m_parent_tanks.get()); }
+int TankTrap::live_tanks() const { return live_children(m_parent_tanks.get()) + pending_; }
 
 void TankTrap::spawn_random(engine::Object* point) {
   engine::Runtime& rt = runtime();
@@ -53,5 +54,11 @@ void TankTrap::teleport(const std::string& tank, engine::Object* point) {
   order.state = m_state_tank;
   order.effect_template = m_effect_template;
   order.effect_object = m_fx_teleport;
-  start_routine(teleport_tank(rt, order));
+  start_routine(teleport_counted(order));
+}
+
+engine::Routine TankTrap::teleport_counted(TeleportOrder order) {
+  ++pending_;
+  co_await teleport_tank(runtime(), order);
+  --pending_;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
 #include "game/enemies/tank_enemy_ai.h"
+#include "game/traps/teleport_tank.h"
 
 class TankTrap : public engine::Component {
  public:
@@ -20,17 +21,21 @@ class TankTrap : public engine::Component {
   // The spawn points that resolve.
   std::vector<engine::Object*> positions();
   bool can_spawn() { return !m_list_create_tank.empty() && !positions().empty(); }
+  // Teleports under way end with the object's routines.
+  void on_disable() override { pending_ = 0; }
+  // Its live tanks and those teleporting in (so that short periods never overshoot a count).
   int live_tanks() const;
 
  protected:
   // Finds "Tanks" (made when missing, unless the trap leaves its tanks at the top level),
-  // "fx_teleport" and the children of "Positions".
-  void find_parts(bool with_tanks);
+  // "fx_teleport", and for the triggered traps the children of "Positions" as more points.
+  void find_parts(bool with_tanks, bool with_positions);
   // Teleports a random template to a random point (or to the point given).
   void spawn_random(engine::Object* point = nullptr);
   void teleport(const std::string& tank, engine::Object* point);
   std::string m_effect_template;  // set by traps that spawn their effect from the pool
   engine::Weak<engine::Object> m_fx_teleport;
+
 
   template <class T>
   static void add_shared_fields(engine::Fields<T>& f) {
@@ -38,4 +43,7 @@ class TankTrap : public engine::Component {
         .add("m_list_position_create", &T::m_list_position_create)
         .add("m_state_tank", &T::m_state_tank);
   }
+ private:
+  engine::Routine teleport_counted(TeleportOrder order);
+  int pending_ = 0;
 };

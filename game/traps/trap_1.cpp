@@ -4,7 +4,7 @@
 
 void Trap_1::on_create() {
   m_time_create_tank += kStartupBonus;
-  find_parts(true);
+  find_parts(true, true);
   if (engine::Object* gate = object().find("Gate")) m_gate = gate->handle();
   show_gate(false);
 }

@@ -2,7 +2,7 @@
 
 #include "game/traps/teleport_tank.h"
 
-void Trap_2::on_create() { find_parts(false); }
+void Trap_2::on_create() { find_parts(false, true); }
 
 void Trap_2::on_trigger_enter(engine::Collider&) {
   if (m_is_activate) return;

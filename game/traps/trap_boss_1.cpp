@@ -12,7 +12,7 @@ engine::Object* solid_player(engine::Collider& c) {
 }  // namespace
 
 void TrapBoss_1::on_create() {
-  find_parts(true);
+  find_parts(true, false);
   m_effect_template = m_teleport_animation.path;
 }
 

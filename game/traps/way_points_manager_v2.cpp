@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/level/path_points.h"
 #include "engine/physics/circle_collider.h"
+#include "engine/render/line_renderer.h"
 
 namespace {
 engine::ComponentRef<WayPoint_v2> ref_of(WayPoint_v2* p) {
@@ -37,6 +38,13 @@ void WayPointsManager_v2::build_points_from_path() {
     auto* point = p->add_component<WayPoint_v2>();
     if (i < m_point_kinds.size()) point->m_state_way_point = m_point_kinds[i];
     if (i < m_point_waits.size()) point->m_wait_second = m_point_waits[i] < 0 ? 0 : m_point_waits[i];
+  }
+  // The groove the saw runs in, when the road draws one.
+  if (auto* groove = object().get_component<engine::LineRenderer>()) {
+    std::vector<engine::Vec3> line;
+    for (std::size_t i = 0; i < path->size(); ++i) line.push_back(engine::Vec3((*path)[i], 0));
+    groove->set_positions(line);
+    groove->m_loop = m_state == State::LOOPED;
   }
 }
 

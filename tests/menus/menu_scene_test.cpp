@@ -68,8 +68,10 @@ TEST_F(MenuScene, ALevelButtonHoldsTheLevelAndOpensTheShop) {
 
 TEST_F(MenuScene, BackKeyWalksBackAndAskedTwiceQuits) {
   ASSERT_TRUE(open("menu"));
+  EXPECT_TRUE(shown("Canvas/ButtonExit"));
   click("Canvas/PanelMainMenu/Panel/ButtonSettings");
   ASSERT_TRUE(shown("Canvas/PanelSettings/Panel"));
+  EXPECT_FALSE(shown("Canvas/ButtonExit")) << "the corner exit belongs to the main menu";
   back();
   game.step_seconds(1.3);
   EXPECT_FALSE(shown("Canvas/PanelSettings/Panel"));

@@ -24,6 +24,10 @@ struct TrapWorld {
     w.s.scene().create_object("fx_teleport", o);
     return o;
   }
+  // Traps that take their points from their settings only.
+  static void pads_as_settings(TankTrap* trap, int pads) {
+    for (int i = 0; i < pads; ++i) trap->m_list_position_create.push_back({"Positions/pad_" + std::to_string(i), {}});
+  }
   int scouts_spawned() {
     auto counts = w.s.runtime().pool().spawn_counts();
     return int(counts[test::kScout]);
@@ -113,6 +117,7 @@ TEST(Traps, ALingerZoneSendsATankAfterTenSecondsInsideAndItsClockRestarts) {
   engine::Object* o = t.trap("zone", 1);
   auto* zone = o->add_component<TrapBoss_1>();
   zone->m_list_create_tank = {{test::kScout}};
+  TrapWorld::pads_as_settings(zone, 1);
   o->set_active(true);
   t.w.s.step();
   engine::Collider* player = t.w.collider("Player", false);
@@ -142,6 +147,7 @@ TEST(Traps, ATeleporterKeepsItsTanksTogetherUpToItsTotalThenGoes) {
   tp->m_max_tanks = 3;
   tp->m_tank_together = 2;
   tp->m_time_create_tank = 1;
+  TrapWorld::pads_as_settings(tp, 2);
   o->set_active(true);
   auto spawns = t.watch(10);
   EXPECT_EQ(spawns.size(), 2u) << "two alive at once";
@@ -168,6 +174,7 @@ TEST(Traps, TrapsWithNoTemplatesOrNoPointsNeverSpawn) {
       default: trap = o->add_component<TrapBoss_1>(); break;
     }
     trap->m_list_create_tank = templates;
+    if (variant / 2 > 0) TrapWorld::pads_as_settings(trap, no_points ? 0 : 2);
     o->set_active(true);
     t.w.s.step();
     trap->on_trigger_enter(*t.w.collider("Player", false));

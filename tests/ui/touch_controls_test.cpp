@@ -2,6 +2,7 @@
 
 #include "engine/ui/touch_button.h"
 #include "engine/ui/touch_controls.h"
+#include "engine/ui/touch_overlay.h"
 #include "engine/input/virtual_input.h"
 #include "ui_fixture.h"
 
@@ -206,6 +207,38 @@ TEST_F(Sticks, DisablingTheControlsLetsEverythingGo) {
   up({300, 300}, 1);  // the late release of a finger that is no longer tracked is harmless
   root->set_active(true);
   EXPECT_FALSE(left->is_touched());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TouchOverlay, ShowsForTouchAndStepsAsideForOtherDevices) {
+  using engine::input_source::kController;
+  using engine::input_source::kKeyboard;
+  using engine::input_source::kMouse;
+  using engine::input_source::kTouch;
+  struct Case {
+    bool touch_first;
+    int device;  // -1: nothing noted
+    double seconds_since_touch;
+    bool shown;
+  } cases[] = {
+      {false, -1, 0, true},     // headless and tests: nothing noted, shown
+      {false, kTouch, 1, true},  // a laptop's touch screen just touched
+      {false, kTouch, 5, false},  // ... and left alone for a while
+      {false, kMouse, 0, false},
+      {true, kTouch, 60, true},   // a phone keeps them while touch is in use
+      {true, kKeyboard, 0, false},
+      {true, kController, 0, false},
+  };
+  for (const Case& c : cases) {
+    engine::VirtualInput input;
+    input.set_touch_first(c.touch_first);
+    if (c.device >= 0) input.note_device(c.device, 100);
+    EXPECT_EQ(engine::touch_controls_wanted(input, 100 + c.seconds_since_touch, 4), c.shown)
+        << "touch_first " << c.touch_first << " device " << c.device << " after " << c.seconds_since_touch;
+  }
 }
 
 }  // namespace

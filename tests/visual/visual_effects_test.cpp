@@ -54,16 +54,14 @@ TEST_F(Visual, LayerAnimationWithOneGroupKeepsItAndWithNoneDoesNothing) {
 }
 
 TEST_F(Visual, AFloatingTextWithALongFrameReachesItsTargetAndGoesBack) {
-  engine::Object* t = scene().create_object("text");
-  t->set_active(false);
-  auto* hide = t->add_component<TextHide>();
-  t->set_active(true);
-  EXPECT_TRUE(hide->m_is_hide);
+  engine::Object* t = game.runtime().pool().spawn("Prefabs/Common/TextNormal", engine::Vec2{0, 0}, 0);
+  ASSERT_NE(t, nullptr);
+  auto* hide = t->get_component<TextHide>();
+  ASSERT_NE(hide, nullptr);
   EXPECT_NEAR(hide->m_begin_pos.y, 1, 1e-5);
   game.runtime().tick(500000);  // one frame of 0.5 s at speed 2: there at once
   EXPECT_NEAR(t->position().y, 1, 1e-5);
-  EXPECT_FALSE(hide->m_is_hide);
-  EXPECT_TRUE(t->destroy_pending() || !t->active_self()) << "not pooled here: destroyed instead";
+  EXPECT_FALSE(t->active_self()) << "back in the pool in that frame";
 }
 
 }  // namespace

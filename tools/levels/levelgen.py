@@ -18,6 +18,7 @@ LEVELS = os.path.join(ROOT, "assets", "levels")
 OVERLAY_ORDER = ["farm", "sand", "dirt", "concrete", "snow", "metal", "ice", "water", "acid", "lava", "void"]
 LIQUID = set(terrain.LIQUIDS)
 ROAD_TEMPLATE = "Prefabs/AI/Road"
+HIDDEN = "__hidden"
 
 THEMES = {
     # base ground tiles, decoration with weights, world-edge solid, cover solids
@@ -298,8 +299,10 @@ class Level:
         oid = 1
         groups = {}
         for layer, template, x, y, name, props in self.objects:
+            props = dict(props)
+            hidden = props.pop(HIDDEN, False)  # hidden in the editor: starts inactive (a mini-boss until woken)
             o = {"id": oid, "name": name, "type": template, "x": (x + 0.5) * PX - PX / 2, "y": (y + 0.5) * PX - PX / 2,
-                 "width": PX, "height": PX, "rotation": 0, "visible": True}
+                 "width": PX, "height": PX, "rotation": 0, "visible": not hidden}
             if props:
                 o["properties"] = [prop(k, v) for k, v in props.items()]
             groups.setdefault(layer, []).append(o)

@@ -10,6 +10,7 @@ command line, or all of them).
 Objects name templates through ROSTER; an entry whose template does not exist yet is left out
 of the map and reported, so the maps always pass the checker.
 """
+import json
 import math
 import os
 import sys
@@ -41,6 +42,9 @@ ROSTER = {
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
     "boss1": "Prefabs/Boss/IronBeast", "boss_gate": "Prefabs/Boss/BossActivator",
+    "miniboss_gate": "Prefabs/MiniBoss/Activator",
+    "ambush": "Prefabs/Trap/Ambush", "teleporter": "Prefabs/Trap/Teleporter", "wave": "Prefabs/Trap/Wave",
+    "linger_zone": "Prefabs/Trap/LingerZone", "spinner": "Prefabs/Trap/Spinner", "blade_spinner": "Prefabs/Trap/BladeSpinner",
     # Mini-bosses are ordinary tanks made heavy (until the gates that hold them exist, they
     # simply stand in their arenas and hunt whoever comes in).
     "warden": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 600, "EnemyStatsScript.m_damage": 8,
@@ -61,6 +65,12 @@ for k in ("speed", "damage2", "damage4", "heal5", "heal10", "rate", "resist40", 
     LAYER_OF[k] = "Bonus"
 
 MISSING = set()
+# What each level's hangars drive out (content plan's level table).
+HANGAR_TANKS = {5: ["scout", "patrol"], 8: ["twinner", "scout"], 9: ["twinner", "scout"], 11: ["twinner", "hound"],
+                12: ["chatter", "twinner"], 13: ["chatter", "twinner"], 18: ["dasher", "rime"], 20: ["corroder", "rime"],
+                22: ["brawler", "dasher"], 24: ["scorcher", "corroder"], 26: ["glare", "scorcher"],
+                27: ["triad", "corroder"]}
+WORLD2_BUILDING_HP = {"hangar": 1200, "relay": 900, "generator": 700, "protector": 800}
 HARD_ON_ARMOUR = {20, 22, 23, 24, 25}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
 STAND_INS = set()
@@ -83,6 +93,15 @@ def put(lv, key, x, y, name="", props=None, layer=None):
     # Kits grow with the worlds (level 1 keeps the template's own, which its tests know).
     if key == "medkit" and lv.number > 1:
         props = dict(props or {}, **{"MedicalKitBonus.m_health": 40 if lv.number <= 6 else 60 if lv.number <= 14 else 100})
+    if key == "hangar":
+        kinds = HANGAR_TANKS.get(lv.number)
+        props = dict(props or {})
+        props["HangarBuilding.m_max_tanks"] = 2 if lv.number in (5, 8) else 3
+        props["HangarBuilding.m_state_tank"] = "MOVE_RANDOM" if lv.number <= 9 else "MOVE_TO_PLAYER"
+        if kinds:
+            props["HangarBuilding.m_list_create_tank"] = json.dumps([ROSTER[k] for k in kinds])
+    if key in WORLD2_BUILDING_HP and lv.number > 14:
+        props = dict(props or {}, **{"HealthStats.m_health": WORLD2_BUILDING_HP[key]})
     if key == "shield" and lv.number > 1:
         props = dict(props or {}, **{"ShieldKit.m_arrmor": 25 if lv.number <= 14 else 50})
     if not exists(template):
@@ -406,8 +425,9 @@ def level_7():
     compound(lv, 35, 16, 18, 16, "hedge", ("n", 4, 3))
     lv.road([(40, 10), (41, 17)], 3, "dirt")
     start_area(lv, 4, 34)
-    put(lv, "warden", 46, 26, "warden")
-    put(lv, "miniboss_gate", 41, 18, "gate")
+    put(lv, "warden", 46, 26, "warden", {levelgen.HIDDEN: True})
+    # The clearing's one entry (x 39-41 on row 16) shuts behind a player who drives in.
+    put(lv, "miniboss_gate", 40, 19, "gate", {"MiniBossActovator.m_object": "/Level/Enemy/warden", "Gate:position": "[0, 3]"})
     put(lv, "speed", 40, 22)
     put(lv, "damage2", 48, 22)
     army(lv, route, [("patrol", 5), ("hound", 4), ("scout", 3), ("pillbox", 3)], 0.12, 0.98)
@@ -697,8 +717,11 @@ def level_20():
     start_area(lv, 4, 42)
     put(lv, "prism", 18, 24, "prism_1")
     compound(lv, 50, 32, 16, 12, "steel", ("w", 5, 3))  # the Glacier's side arena
-    put(lv, "glacier", 58, 38, "glacier")
-    put(lv, "miniboss_gate", 51, 37, "gate")
+    put(lv, "glacier", 58, 38, "glacier", {levelgen.HIDDEN: True})
+    # The side arena's entry (column 50, rows 37-39) shuts behind a player who drives in.
+    put(lv, "miniboss_gate", 52, 38, "gate", {"MiniBossActovator.m_object": "/Level/Enemy/glacier",
+                                              "Gate:position": "[-2, 0]", "Gate:BoxCollider.size": "[0.5, 3]",
+                                              "Gate:SpriteRenderer.m_size": "[0.4, 3]"})
     put(lv, "generator", 34, 14, "generator_1")
     put(lv, "generator", 44, 36, "generator_2")
     put(lv, "protector", 54, 12, "protector_1")

@@ -100,8 +100,17 @@ class SdlPlatform : public Platform {
     if (!opened_) return false;
     update_screen(runtime);
     if (options_.headless) return true;
+    VirtualInput& input = runtime.input();
+    if (input.last_device() == VirtualInput::kNoDevice) {
+      // Phones start with their on-screen controls up; desktops without them.
+      input.set_touch_first(is_touch_first_device());
+      input.note_device(input.touch_first() ? input_source::kTouch : input_source::kMouse, runtime.time().unscaled_time());
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(runtime, e);
+    while (SDL_PollEvent(&e)) {
+      note_device(runtime, e);
+      handle(runtime, e);
+    }
     keyboard_.apply(runtime.input());
     controllers_.apply(runtime.input());
     follow_text_focus(runtime);
@@ -203,6 +212,44 @@ class SdlPlatform : public Platform {
   void toggle_fullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  static bool is_touch_first_device() {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    return true;
+#else
+    return false;
+#endif
+  }
+
+  // Which kind of device this event comes from, for the on-screen controls and mouse aim.
+  static void note_device(Runtime& runtime, const SDL_Event& e) {
+    int source = -1;
+    switch (e.type) {
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+        source = input_source::kTouch;
+        break;
+      case SDL_KEYDOWN:
+        source = input_source::kKeyboard;
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) source = input_source::kMouse;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID) source = input_source::kMouse;
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        source = input_source::kController;
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        // A resting stick drifts a little; only a real push counts.
+        if (std::abs(int(e.caxis.value)) > 16000) source = input_source::kController;
+        break;
+      default:
+        break;
+    }
+    if (source >= 0) runtime.input().note_device(source, runtime.time().unscaled_time());
   }
 
   void handle(Runtime& runtime, const SDL_Event& e) {
