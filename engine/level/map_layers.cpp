@@ -44,6 +44,7 @@ void add_tile_drawing(Object& o, const TileLayerData& data) {
   grid->set_sorting_layer("Ground");
   grid->set_order_in_layer(data.order);
   grid->m_opacity = data.opacity;
+  grid->m_extend_edges = true;
   grid->set_grid(data.width, data.height, data.cell_size, std::move(palette), std::move(cells), std::move(flips));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/post_processing.h"
 
+#include <algorithm>
+
 
 namespace engine {
 
@@ -13,15 +15,16 @@ void PostProcessing::draw(DrawList& list, const ClipRect& viewport) const {
   const float intensity = clamp01(m_vignette_intensity) * clamp01(m_vignette_color.a);
   if (intensity <= 0 || viewport.empty()) return;
   // Bands of plain strips along each edge, darker towards it; where two bands meet in a
-  // corner they add up. Upright plain rectangles are the software renderer's cheapest draw.
-  constexpr int kStrips = 12;
+  // corner they add up. Upright plain rectangles are the software renderer's cheapest draw,
+  // and the strips never overlap, so thinner ones (smoother steps) cost no more fill.
   const float x0 = float(viewport.x), y0 = float(viewport.y), w = float(viewport.w), h = float(viewport.h);
   const float depth = 1.0f - clampf(m_vignette_radius, 0.0f, 1.0f);  // of the half size
   const float band_x = w * 0.5f * depth, band_y = h * 0.5f * depth;
   if (band_x < 1 && band_y < 1) return;
+  const int strips = std::clamp(int(std::max(band_x, band_y) / 2), 12, 160);  // about 2 pixels each
   list.push_clip(viewport);
-  for (int i = 0; i < kStrips; ++i) {
-    const float outer = float(i) / kStrips, inner = float(i + 1) / kStrips;
+  for (int i = 0; i < strips; ++i) {
+    const float outer = float(i) / float(strips), inner = float(i + 1) / float(strips);
     const float fade = 1.0f - (outer + inner) * 0.5f;
     Color c = m_vignette_color;
     c.a = intensity * fade * fade;

@@ -17,7 +17,8 @@ void TileGridRenderer::fields(Fields<TileGridRenderer>& f) {
       .add("m_cell_size", &TileGridRenderer::m_cell_size)
       .add("m_palette", &TileGridRenderer::m_palette)
       .add("m_cells", &TileGridRenderer::m_cells)
-      .add("m_opacity", &TileGridRenderer::m_opacity);
+      .add("m_opacity", &TileGridRenderer::m_opacity)
+      .add("m_extend_edges", &TileGridRenderer::m_extend_edges);
 }
 
 void TileGridRenderer::set_grid(int width, int height, Vec2 cell_size, std::vector<std::string> palette,
@@ -48,6 +49,11 @@ bool TileGridRenderer::world_bounds(WorldBounds& out) {
   if (m_width <= 0 || m_height <= 0 || m_opacity <= 0) return false;
   Vec2 lo{0, -m_height * m_cell_size.y}, hi{m_width * m_cell_size.x, 0};
   bounds_of_rect(world_affine(object()), lo, hi, out.min, out.max);
+  if (m_extend_edges) {
+    constexpr float kReach = 1e4f;  // any view
+    out.min = out.min - Vec2{kReach, kReach};
+    out.max = out.max + Vec2{kReach, kReach};
+  }
   return true;
 }
 
@@ -64,10 +70,20 @@ bool TileGridRenderer::visible_cells(const WorldBounds& world, int& x0, int& y0,
   Vec2 scale = object().lossy_scale();
   float cw = m_cell_size.x * std::fabs(scale.x), ch = m_cell_size.y * std::fabs(scale.y);
   if (cw <= 0 || ch <= 0) return false;
-  x0 = std::max(0, int(std::floor((world.min.x - origin.x) / cw)));
-  x1 = std::min(m_width, int(std::floor((world.max.x - origin.x) / cw)) + 1);
-  y0 = std::max(0, int(std::floor((origin.y - world.max.y) / ch)));
-  y1 = std::min(m_height, int(std::floor((origin.y - world.min.y) / ch)) + 1);
+  // Floors of far-off boxes stay in int range; a view is never this wide.
+  auto cell_floor = [](float v) { return int(std::floor(clampf(v, -1e6f, 1e6f))); };
+  x0 = cell_floor((world.min.x - origin.x) / cw);
+  x1 = cell_floor((world.max.x - origin.x) / cw) + 1;
+  y0 = cell_floor((origin.y - world.max.y) / ch);
+  y1 = cell_floor((origin.y - world.min.y) / ch) + 1;
+  if (m_extend_edges) {
+    constexpr int kMaxExtra = 256;  // cells beyond each edge
+    x0 = std::max(-kMaxExtra, x0), y0 = std::max(-kMaxExtra, y0);
+    x1 = std::min(m_width + kMaxExtra, x1), y1 = std::min(m_height + kMaxExtra, y1);
+  } else {
+    x0 = std::max(0, x0), y0 = std::max(0, y0);
+    x1 = std::min(m_width, x1), y1 = std::min(m_height, y1);
+  }
   return x0 < x1 && y0 < y1;
 }
 
@@ -80,7 +96,8 @@ void TileGridRenderer::draw(DrawContext& ctx) {
   std::size_t cells = std::min(m_cells.size(), std::size_t(m_width) * std::size_t(m_height));
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      std::size_t i = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+      const int cx = std::clamp(x, 0, m_width - 1), cy = std::clamp(y, 0, m_height - 1);
+      std::size_t i = std::size_t(cy) * std::size_t(m_width) + std::size_t(cx);
       if (i >= cells) continue;
       uint16_t v = m_cells[i];
       if (v == 0 || v > resolved_.size() || !resolved_[v - 1]) continue;

@@ -23,6 +23,9 @@ class TileGridRenderer : public Drawable {
   std::vector<uint16_t> m_cells;       // row by row from the top; 0 is empty
   std::vector<uint8_t> m_flips;        // per cell, CellFlip bits (may be empty)
   float m_opacity = 1;
+  // Beyond the grid, repeat its outermost cells, so that a view wider than the map shows the
+  // map's own border (its ring of trees, say) instead of an empty background.
+  bool m_extend_edges = false;
 
   static void fields(Fields<TileGridRenderer>& f);
 

@@ -15,12 +15,13 @@ engine::Routine CallingBuilding::production() {
   if (m_list_create_tank.empty() || m_list_position_create.empty()) co_return;
   co_await engine::wait_seconds(m_time_create_tank);
   while (true) {
-    if (live_tanks() < m_max_tanks) start_routine(spawn());
+    if (has_room()) start_routine(spawn());
     co_await engine::wait_seconds(m_time_create_tank);
   }
 }
 
 engine::Routine CallingBuilding::spawn() {
+  begin_spawn();
   auto& pad = m_list_position_create[std::size_t(runtime().random().range(0, int(m_list_position_create.size())))];
   engine::Object* point = resolve_ref(pad, object());
   engine::Vec2 at = point ? point->position().xy() : object().position().xy();

@@ -14,12 +14,13 @@ engine::Routine HangarBuilding::production() {
   if (m_list_create_tank.empty()) co_return;
   co_await engine::wait_seconds(m_time_create_tank * 0.5);
   while (true) {
-    if (live_tanks() < m_max_tanks) start_routine(spawn());
+    if (has_room()) start_routine(spawn());
     co_await engine::wait_seconds(m_time_create_tank);
   }
 }
 
 engine::Routine HangarBuilding::spawn() {
+  begin_spawn();
   play_state(m_gate.get(), "Gate");
   co_await engine::wait_seconds(kGateSeconds);
   spawn_one(m_position_create.xy());

@@ -25,6 +25,7 @@ void ProducingBuilding::on_enable() {
 void ProducingBuilding::on_disable() {
   if (auto* bounds = m_test_camera_bounds.get()) bounds->DelegateStateChanged.remove(subscription_);
   subscription_ = 0;
+  pending_ = 0;
   // Unloading the scene takes everything with it; only a death hands the tanks over.
   engine::Object* tanks = m_parent_tanks.get();
   engine::Object* enemy = m_enemy_layer_to_level_object.get();
@@ -36,7 +37,7 @@ void ProducingBuilding::on_disable() {
 
 void ProducingBuilding::OnStateChanged(TestCameraBounds::State state) {
   if (state == TestCameraBounds::State::ENTER) {
-    stop_all_routines();
+    stop_everything();
     production_ = start_routine(production());
   } else {
     start_routine(stop_later());
@@ -45,12 +46,18 @@ void ProducingBuilding::OnStateChanged(TestCameraBounds::State state) {
 
 engine::Routine ProducingBuilding::stop_later() {
   co_await engine::wait_seconds(kStopDelay);
+  stop_everything();
+}
+
+void ProducingBuilding::stop_everything() {
   stop_all_routines();
+  pending_ = 0;  // the spawns under way end with the routines
 }
 
 int ProducingBuilding::live_tanks() const { return live_children(m_parent_tanks.get()); }
 
 void ProducingBuilding::spawn_one(engine::Vec2 at) {
+  if (pending_ > 0) --pending_;
   const engine::AssetPath* path = pick_template(runtime(), m_list_create_tank);
   if (!path) return;
   spawn_tank(runtime(), path->path, at, object().rotation(), m_parent_tanks.get(), m_state_tank);

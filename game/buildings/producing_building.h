@@ -32,12 +32,17 @@ class ProducingBuilding : public engine::Component {
 
   void OnStateChanged(TestCameraBounds::State state);
   int live_tanks() const;
+  // Below the cap, counting the tanks on their way out too (so that short periods never
+  // overshoot it).
+  bool has_room() const { return live_tanks() + pending_ < m_max_tanks; }
   bool producing() const { return routine_running(production_); }
 
  protected:
   virtual engine::Routine production() = 0;
   // A random template at that point, under "tanks", with the building's behaviour.
   void spawn_one(engine::Vec2 at);
+  // Around a spawn routine: it is on its way from the first call until spawn_one.
+  void begin_spawn() { ++pending_; }
 
   template <class T>
   static void add_shared_fields(engine::Fields<T>& f) {
@@ -49,7 +54,9 @@ class ProducingBuilding : public engine::Component {
 
  private:
   engine::Routine stop_later();
+  void stop_everything();
 
   engine::RoutineId production_;
+  int pending_ = 0;
   engine::CallbackId subscription_ = 0;
 };

@@ -32,7 +32,7 @@ std::vector<engine::Object*> TankTrap::positions() {
   return out;
 }
 
-int TankTrap::live_tanks() const { return live_children(m_parent_tanks.get()); }
+int TankTrap::live_tanks() const { return live_children(m_parent_tanks.get()) + pending_; }
 
 void TankTrap::spawn_random(engine::Object* point) {
   engine::Runtime& rt = runtime();
@@ -54,5 +54,11 @@ void TankTrap::teleport(const std::string& tank, engine::Object* point) {
   order.state = m_state_tank;
   order.effect_template = m_effect_template;
   order.effect_object = m_fx_teleport;
-  start_routine(teleport_tank(rt, order));
+  start_routine(teleport_counted(order));
+}
+
+engine::Routine TankTrap::teleport_counted(TeleportOrder order) {
+  ++pending_;
+  co_await teleport_tank(runtime(), order);
+  --pending_;
 }

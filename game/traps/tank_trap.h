@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
 #include "game/enemies/tank_enemy_ai.h"
+#include "game/traps/teleport_tank.h"
 
 class TankTrap : public engine::Component {
  public:
@@ -20,6 +21,9 @@ class TankTrap : public engine::Component {
   // The spawn points that resolve.
   std::vector<engine::Object*> positions();
   bool can_spawn() { return !m_list_create_tank.empty() && !positions().empty(); }
+  // Teleports under way end with the object's routines.
+  void on_disable() override { pending_ = 0; }
+  // Its live tanks and those teleporting in (so that short periods never overshoot a count).
   int live_tanks() const;
 
  protected:
@@ -32,10 +36,14 @@ class TankTrap : public engine::Component {
   std::string m_effect_template;  // set by traps that spawn their effect from the pool
   engine::Weak<engine::Object> m_fx_teleport;
 
+
   template <class T>
   static void add_shared_fields(engine::Fields<T>& f) {
     f.add("m_list_create_tank", &T::m_list_create_tank, engine::ResourceKind::Template)
         .add("m_list_position_create", &T::m_list_position_create)
         .add("m_state_tank", &T::m_state_tank);
   }
+ private:
+  engine::Routine teleport_counted(TeleportOrder order);
+  int pending_ = 0;
 };

@@ -44,11 +44,13 @@ TEST(Buildings, AProtectorsBuildingsAreImmortalUntilItDies) {
   auto* hs = hangar->get_component<HealthStats>();
   EXPECT_TRUE(hs->m_is_immortal);
   EXPECT_NE(o->find("cable"), nullptr) << "a cable runs to it";
+  EXPECT_NE(hangar->find("protected"), nullptr) << "and a shield shows over it";
   hangar->get_component<DamageScript>()->Damage(30, Dravo::TypeObjectDamage::ENEMY, Dravo::TypeDamage::PHYSICAL);
   EXPECT_FLOAT_EQ(hs->m_health, 50) << "no damage while protected";
   test::BuildingWorld::kill(o);
   w.s.step();
   EXPECT_FALSE(hs->m_is_immortal);
+  EXPECT_EQ(hangar->find("protected"), nullptr);
   hangar->get_component<DamageScript>()->Damage(30, Dravo::TypeObjectDamage::ENEMY, Dravo::TypeDamage::PHYSICAL);
   EXPECT_FLOAT_EQ(hs->m_health, 20);
 }

@@ -168,3 +168,21 @@ TEST_F(Producers, ABuildingWithoutALevelKeepsItsTanks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Producers, AZeroPeriodStillWaitsAFrameAndNeverOvershootsTheCap) {
+  HangarBuilding* h = hangar(2);
+  h->m_time_create_tank = -3;  // 0 once the start-up 3 s are added
+  CallingBuilding* c = relay();
+  c->m_time_create_tank = -3;
+  w.s.step();
+  h->OnStateChanged(State::ENTER);
+  c->OnStateChanged(State::ENTER);
+  w.s.step_seconds(10);
+  EXPECT_EQ(h->live_tanks(), 2);
+  EXPECT_EQ(c->live_tanks(), 2);
+  EXPECT_EQ(int(w.s.runtime().pool().spawn_counts()[test::kScout]), 4) << "no tank beyond the caps";
+}
+
+}  // namespace

@@ -193,6 +193,13 @@ def protector():
     return svg(s, s, body, "Protector from above: a shield emitter in a ring of vents; lit from the top left.")
 
 
+def shield_mark():
+    s = 40
+    body = f'  <path d="M0 -17L14 -10V2Q14 12 0 18Q-14 12 -14 2V-10Z" fill="{BLUE[1]}" stroke="{BLUE[2]}" stroke-width="2.5"/>\n'
+    body += f'  <path d="M0 -12L9 -7V1Q9 8 0 12Z" fill="{BLUE[0]}" opacity="0.8"/>\n'
+    return svg(s, s, body, "Shield mark over a building a protector keeps immortal.")
+
+
 def cable():
     w, h = 80, 16
     body = f'  <rect x="-40" y="-5" width="80" height="10" rx="5" fill="{BLUE[2]}"/>\n'
@@ -318,6 +325,7 @@ def main():
     write(root, f"{b}/gate_post.svg", gate_post())
     write(root, f"{b}/protector.svg", protector())
     write(root, f"{b}/cable.svg", cable())
+    write(root, f"{b}/shield_mark.svg", shield_mark())
     write(root, f"{b}/tesla.svg", tesla())
     write(root, f"{b}/marker.svg", marker())
     write(root, f"{b}/barrier.svg", barrier())
