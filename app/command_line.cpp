@@ -72,6 +72,13 @@ std::string usage_text() {
                       check level maps and the templates they reach (with none given:
                       every shipped map, scene and template) and exit: 0 when all are
                       good, 1 otherwise
+  --export-tiled-project DIR
+                      write DIR/treadfire.tiled-project (the game's templates as Tiled
+                      classes, their settings as typed members) and exit
+  --level-report NAME print one JSON object about level NAME (level_3, or a .tmj file):
+                      enemies by kind, buildings, pickups, coins, mission, estimated money
+  --watch             reload the running level when its map or a template it places
+                      changes on disk
   --help              this text
 
 A headless run prints one line of JSON at exit: scene, frames, time, result ("won" once a
@@ -160,6 +167,16 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       o.players = v == "2" ? 2 : 1;
     } else if (a == "--until-result") {
       o.until_result = true;
+    } else if (a == "--export-tiled-project") {
+      if (!need(i, a, v)) return r;
+      if (v.empty()) { r.error = "--export-tiled-project needs a folder, not an empty name"; return r; }
+      o.export_tiled_project = v;
+    } else if (a == "--level-report") {
+      if (!need(i, a, v)) return r;
+      if (v.empty()) { r.error = "--level-report needs a level name, not an empty one"; return r; }
+      o.level_report = v;
+    } else if (a == "--watch") {
+      o.watch = true;
     } else if (a == "--check-levels") {
       o.check_levels = true;
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.level_files.push_back(args[++i]);

@@ -23,6 +23,9 @@ struct Options {
   std::string lang;              // "en" or "ru"
   bool check_levels = false;
   std::vector<std::string> level_files;
+  std::string export_tiled_project;  // folder the Tiled project is written to
+  std::string level_report;          // level whose overview is printed
+  bool watch = false;                // reload the level when its files change
   bool fullscreen = false;
   int width = 1280;
   int height = 720;

@@ -28,6 +28,7 @@
 #include "game/damage/score_throw_value.h"
 #include "game/effects/effect_system.h"
 #include "game/buildings/register_buildings.h"
+#include "game/bosses/register_bosses.h"
 #include "game/miniboss/register_miniboss.h"
 #include "game/traps/register_traps.h"
 #include "game/enemies/register_enemies.h"
@@ -80,6 +81,7 @@ void register_game_components() {
   register_building_components();
   register_trap_components();
   register_miniboss_components();
+  register_bosses_components();
   auto& registry = engine::ComponentRegistry::global();
   registry.add<PoolSetup>();
   registry.add<SceneButton>();

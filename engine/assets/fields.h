@@ -47,6 +47,7 @@ struct EnumNames {
   template <>                                                                    \
   struct engine::EnumNames<Enum> {                                              \
     static constexpr bool defined = true;                                        \
+    static constexpr std::string_view type_name = #Enum;                         \
     static const std::vector<std::pair<std::string_view, Enum>>& names() {       \
       static const std::vector<std::pair<std::string_view, Enum>> n = {__VA_ARGS__}; \
       return n;                                                                  \
@@ -240,11 +241,126 @@ struct FieldReader<ComponentRef<C>> {
   }
 };
 
+// The shape of a setting as an editor shows it.
+enum class FieldType : uint8_t { Bool, Int, Float, String, Color, Enum, Object, Data };
+
+struct FieldShape {
+  FieldType type = FieldType::Data;
+  std::string enum_type;                 // the C++ type's name, for an Enum
+  std::vector<std::string> enum_values;  // its names, in declaration order
+};
+
+// A setting's current value in the form a data file writes it; null for what has no short form.
+template <class T, class Enable = void>
+struct FieldWriter {
+  static FieldShape shape() { return {}; }
+  static DataValue write(const T&) { return {}; }
+};
+template <>
+struct FieldWriter<bool> {
+  static FieldShape shape() { return {FieldType::Bool, {}, {}}; }
+  static DataValue write(bool v) { return DataValue::make_bool(v); }
+};
+template <class T>
+struct FieldWriter<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static FieldShape shape() { return {FieldType::Int, {}, {}}; }
+  static DataValue write(T v) { return DataValue::make_int(int64_t(v)); }
+};
+template <class T>
+struct FieldWriter<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static FieldShape shape() { return {FieldType::Float, {}, {}}; }
+  static DataValue write(T v) { return DataValue::make_float(double(v)); }
+};
+template <>
+struct FieldWriter<std::string> {
+  static FieldShape shape() { return {FieldType::String, {}, {}}; }
+  static DataValue write(const std::string& v) { return DataValue::make_string(v); }
+};
+template <>
+struct FieldWriter<AssetPath> {
+  static FieldShape shape() { return {FieldType::String, {}, {}}; }
+  static DataValue write(const AssetPath& v) { return DataValue::make_string(v.path); }
+};
+template <>
+struct FieldWriter<Color> {
+  static FieldShape shape() { return {FieldType::Color, {}, {}}; }
+  static DataValue write(const Color& c) {
+    DataValue v;
+    v.kind = DataValue::Kind::Array;
+    for (float f : {c.r, c.g, c.b, c.a}) v.items.push_back(DataValue::make_float(f));
+    return v;
+  }
+};
+template <>
+struct FieldWriter<Vec2> {
+  static FieldShape shape() { return {}; }
+  static DataValue write(const Vec2& p) {
+    DataValue v;
+    v.kind = DataValue::Kind::Array;
+    v.items = {DataValue::make_float(p.x), DataValue::make_float(p.y)};
+    return v;
+  }
+};
+template <>
+struct FieldWriter<Vec3> {
+  static FieldShape shape() { return {}; }
+  static DataValue write(const Vec3& p) {
+    DataValue v;
+    v.kind = DataValue::Kind::Array;
+    v.items = {DataValue::make_float(p.x), DataValue::make_float(p.y), DataValue::make_float(p.z)};
+    return v;
+  }
+};
+template <>
+struct FieldWriter<ObjectRef> {
+  static FieldShape shape() { return {FieldType::Object, {}, {}}; }
+  static DataValue write(const ObjectRef& r) { return DataValue::make_string(r.path); }
+};
+template <class C>
+struct FieldWriter<ComponentRef<C>> {
+  static FieldShape shape() { return {FieldType::Object, {}, {}}; }
+  static DataValue write(const ComponentRef<C>& r) { return DataValue::make_string(r.path); }
+};
+template <class E>
+struct FieldWriter<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static FieldShape shape() {
+    if constexpr (EnumNames<E>::defined) {
+      FieldShape s{FieldType::Enum, std::string(EnumNames<E>::type_name), {}};
+      for (auto& [name, value] : EnumNames<E>::names()) s.enum_values.emplace_back(name);
+      return s;
+    } else {
+      return {FieldType::Int, {}, {}};
+    }
+  }
+  static DataValue write(E e) {
+    if constexpr (EnumNames<E>::defined) {
+      for (auto& [name, value] : EnumNames<E>::names())
+        if (value == e) return DataValue::make_string(std::string(name));
+    }
+    return DataValue::make_int(int64_t(e));
+  }
+};
+template <class T>
+struct FieldWriter<std::vector<T>> {
+  static FieldShape shape() { return {}; }
+  static DataValue write(const std::vector<T>& items) {
+    DataValue v;
+    v.kind = DataValue::Kind::Array;
+    for (auto& i : items) {
+      v.items.push_back(FieldWriter<T>::write(i));
+      if (v.items.back().is_null()) return {};
+    }
+    return v;
+  }
+};
+
 struct FieldInfo {
   std::string name;
   std::string expected;
   std::function<bool(Component&, const DataValue&, FieldContext&)> apply;
   ResourceKind resource = ResourceKind::None;  // what a name it holds names (strings, lists of them)
+  FieldShape shape;
+  std::function<DataValue(const Component&)> value;  // the current value, for tools
 };
 
 template <class T>
@@ -260,7 +376,8 @@ class Fields {
                     [member](Component& c, const DataValue& v, FieldContext& ctx) {
                       return FieldReader<F>::read(v, static_cast<T&>(c).*member, ctx);
                     },
-                    resource});
+                    resource, FieldWriter<F>::shape(),
+                    [member](const Component& c) { return FieldWriter<F>::write(static_cast<const T&>(c).*member); }});
     return *this;
   }
   // Takes over the settings a base class declares.
