@@ -41,6 +41,7 @@ ROSTER = {
     "resist40": "Prefabs/Bonus/Effect/ResistAll40", "resist80": "Prefabs/Bonus/Effect/ResistAll80",
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
+    "boss1": "Prefabs/Boss/IronBeast", "boss_gate": "Prefabs/Boss/BossActivator",
     "miniboss_gate": "Prefabs/MiniBoss/Activator", "miniboss_gate2": "Prefabs/MiniBoss/Activator_v2",
     "miniboss_gate3": "Prefabs/MiniBoss/Activator_v3", "saw": "Prefabs/Trap/Saw",
     "energy_gate": "Prefabs/Building/EnergyGate",
@@ -190,7 +191,8 @@ def level_1():
         put(lv, "crate", x, y)
     lv.objects.append(("Spawns", "Prefabs/Level/PlayerSpawn_1", 3, 15, "spawn_pl1", {}))
     lv.objects.append(("Spawns", "Prefabs/Level/PlayerSpawn_2", 5, 15, "spawn_pl2", {}))
-    # A trail from the spawn (a mine, then the kit that patches it up), coins along the road.
+    # A trail from the spawn (the kit first), coins along the road. No mines: they are taught
+    # later in the campaign, and one in reach of the spawn went off inside the immunity.
     put(lv, "medkit", 3, 12, "medkit")
     put(lv, "shield", 14, 17, "shield")
     coins = ([(x, 12, "Bronze") for x in (5, 7)] + [(9, 12, "Silver")] +
@@ -200,8 +202,6 @@ def level_1():
              [(32, y, "Bronze") for y in (10, 13, 16)])
     for x, y, metal in coins:
         lv.objects.append(("Bonus", "Prefabs/Bonus/Money/%sMoney" % metal, x, y, "", {}))
-    for x, y in [(3, 13), (18, 4), (25, 7)]:
-        put(lv, "mine", x, y)
     for x, y in [(21, 9), (21, 10), (22, 10), (28, 12)]:
         put(lv, "barrel", x, y)
     lv.roads.append(("road_main", [(1.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 17.5 - 0.5)], []))
@@ -946,7 +946,8 @@ def level_28():
     start_area(lv, 23, 59)
     army(lv, approach, [("triad", 2), ("glare", 2)], 0.2, 0.9)
     put(lv, "boss2", 24, 10, "boss")
-    put(lv, "boss_gate", 24, 28, "boss_gate")
+    if exists(ROSTER.get("boss2", "boss2")):  # no gate to shut behind a stand-in
+        put(lv, "boss_gate", 24, 28, "boss_gate")
     put(lv, "linger_zone", 9, 26, "zone_1", layer="Traps")
     put(lv, "linger_zone", 39, 26, "zone_2", layer="Traps")
     for y in (10, 16, 22):
