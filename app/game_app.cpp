@@ -17,7 +17,8 @@
 #include "game/core/constants.h"
 #include "game/core/run_report.h"
 #include "game/level/level_checker.h"
-#include "game/level/tiled_project_export.h"
+#include "game/level_tools/tiled_project_export.h"
+#include "game/level_tools/level_report.h"
 #include "game/level/level_scene.h"
 #include "game/core/interface_language.h"
 #include "game/register_game.h"
@@ -65,6 +66,7 @@ int run(const Options& options) {
   }
   game::register_game_components();
   if (options.check_levels) return check_levels(options.level_files, std::cout);
+  if (!options.level_report.empty()) return level_report(options.level_report, std::cout, std::cerr);
   if (!options.export_tiled_project.empty()) return export_tiled_project(options.export_tiled_project, std::cout, std::cerr);
 
   engine::PlatformOptions popts;

@@ -28,6 +28,7 @@
 #include "game/damage/score_throw_value.h"
 #include "game/effects/effect_system.h"
 #include "game/buildings/register_buildings.h"
+#include "game/bosses/register_bosses.h"
 #include "game/miniboss/register_miniboss.h"
 #include "game/traps/register_traps.h"
 #include "game/enemies/register_enemies.h"
@@ -36,6 +37,7 @@
 #include "game/level/register_level.h"
 #include "game/level_flow/register_level_flow.h"
 #include "game/terrain/register_terrain.h"
+#include "game/feel/register_feel.h"
 #include "game/projectiles/barrel_script.h"
 #include "game/bonus/mine_script.h"
 #include "game/projectiles/rocket_script_v2.h"
@@ -77,9 +79,11 @@ void register_game_components() {
   register_level_flow_components();
   register_menus_components();
   register_terrain_components();
+  register_feel_components();
   register_building_components();
   register_trap_components();
   register_miniboss_components();
+  register_bosses_components();
   auto& registry = engine::ComponentRegistry::global();
   registry.add<PoolSetup>();
   registry.add<SceneButton>();

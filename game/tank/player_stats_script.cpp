@@ -93,6 +93,7 @@ void PlayerStatsScript::tint_child(const char* path, engine::Color tint) {
 void PlayerStatsScript::SlotOnDamage(float d, TypeObjectDamage t, TypeDamage) {
   if (Dravo::has_bit(t, TypeObjectDamage::ENEMY) || m_is_immortal) return;
   runtime().messenger().broadcast(GameEvents::TxR, object().position(), damage_text(d));
+  runtime().messenger().broadcast(GameEvents::PlayerHurt, m_name == "pl2" ? 2 : 1);
   // Armour takes the whole hit; what it cannot hold is lost.
   if (m_armor > 0) {
     set_Armor(m_armor - d);

@@ -41,6 +41,7 @@ ROSTER = {
     "resist40": "Prefabs/Bonus/Effect/ResistAll40", "resist80": "Prefabs/Bonus/Effect/ResistAll80",
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
+    "boss1": "Prefabs/Boss/IronBeast", "boss_gate": "Prefabs/Boss/BossActivator",
     "miniboss_gate": "Prefabs/MiniBoss/Activator",
     "ambush": "Prefabs/Trap/Ambush", "teleporter": "Prefabs/Trap/Teleporter", "wave": "Prefabs/Trap/Wave",
     "linger_zone": "Prefabs/Trap/LingerZone", "spinner": "Prefabs/Trap/Spinner", "blade_spinner": "Prefabs/Trap/BladeSpinner",
@@ -905,7 +906,8 @@ def level_28():
     start_area(lv, 23, 59)
     army(lv, approach, [("triad", 2), ("glare", 2)], 0.2, 0.9)
     put(lv, "boss2", 24, 10, "boss")
-    put(lv, "boss_gate", 24, 28, "boss_gate")
+    if exists(ROSTER.get("boss2", "boss2")):  # no gate to shut behind a stand-in
+        put(lv, "boss_gate", 24, 28, "boss_gate")
     put(lv, "linger_zone", 9, 26, "zone_1", layer="Traps")
     put(lv, "linger_zone", 39, 26, "zone_2", layer="Traps")
     for y in (10, 16, 22):

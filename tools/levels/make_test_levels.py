@@ -119,9 +119,31 @@ def crowd():
     write(lv, "test_crowd")
 
 
+def boss_arena(name, boss, music, boss_props=None):
+    # A walled arena, 32 x 18, with one gateway, six tiles wide, in its south wall; the player starts just outside
+    # it, the entry strip and its gate sit in the gateway, the boss waits at the far end.
+    lv = Level(0, name, "KILL_THE_BOSS", 36, 26, "fortress", music)
+    lv.border()
+    lv.box(2, 2, 32, 18, "wall_stone", gaps=(("s", 13, 6),))
+    lv.rect(3, 3, 30, 16, "concrete")
+    start(lv, 17, 22)
+    lv.add("Enemy", boss, 17.5, 8, "boss", boss_props)
+    lv.add("Traps", "Prefabs/Boss/BossActivator", 17.5, 17, "boss_gate")
+    for x, y in ((5, 5), (30, 5), (5, 16), (30, 16)):
+        lv.add("Bonus", "Prefabs/Bonus/ShieldKit", x, y, "")
+    write(lv, name)
+
+
+def boss_first():
+    boss_arena("test_boss_first", "Prefabs/Boss/IronBeast", "Boss_1")
+    # The same fight with a boss that a few shots finish, for the test of its death.
+    boss_arena("test_boss_weak", "Prefabs/Boss/IronBeast", "Boss_1", {"BossStatsScript.m_health": 60})
+
+
 if __name__ == "__main__":
     roamers()
     patrol()
     hunters()
     turrets()
     crowd()
+    boss_first()
