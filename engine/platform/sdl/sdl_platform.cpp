@@ -136,10 +136,10 @@ class SdlPlatform : public Platform {
     const double target = 1.0 / double(options_.target_fps);
     double elapsed = double(SDL_GetPerformanceCounter() - last_counter_) / freq;
     if (elapsed < target) {
+      // Sleep, never spin: a frame a fraction of a millisecond short costs nothing, since the
+      // game steps by the real length measured below.
       const double wait_ms = (target - elapsed) * 1000.0;
       if (wait_ms >= 1.0) SDL_Delay(Uint32(wait_ms));
-      while (double(SDL_GetPerformanceCounter() - last_counter_) / freq < target) {
-      }
     }
     const uint64_t now = SDL_GetPerformanceCounter();
     const int64_t us = int64_t(double(now - last_counter_) * 1e6 / freq);
