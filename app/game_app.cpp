@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/input_script.h"
 #include "game/autoplay/autoplay.h"
@@ -17,7 +18,9 @@
 #include "game/core/constants.h"
 #include "game/core/run_report.h"
 #include "game/level/level_checker.h"
-#include "game/level/tiled_project_export.h"
+#include "game/level_tools/tiled_project_export.h"
+#include "game/level_tools/level_report.h"
+#include "game/level_tools/level_reloader.h"
 #include "game/level/level_scene.h"
 #include "game/core/interface_language.h"
 #include "game/register_game.h"
@@ -65,6 +68,7 @@ int run(const Options& options) {
   }
   game::register_game_components();
   if (options.check_levels) return check_levels(options.level_files, std::cout);
+  if (!options.level_report.empty()) return level_report(options.level_report, std::cout, std::cerr);
   if (!options.export_tiled_project.empty()) return export_tiled_project(options.export_tiled_project, std::cout, std::cerr);
 
   engine::PlatformOptions popts;
@@ -146,6 +150,8 @@ int run(const Options& options) {
     frame_cap = 600;
   }
 
+  std::optional<LevelReloader> reloader;
+  if (options.watch) reloader.emplace();
   int64_t frames = 0;
   while (true) {
     if (frame_cap >= 0 && frames >= frame_cap) break;
@@ -160,6 +166,7 @@ int run(const Options& options) {
     int64_t frame_start_us = runtime.time().real_us();
     runtime.tick(platform->wait_next_frame());
     recorder.capture(runtime, frame_start_us);
+    if (reloader) reloader->update(runtime);
     platform->draw(runtime);
     ++frames;
   }

@@ -37,6 +37,7 @@
 #include "game/level/register_level.h"
 #include "game/level_flow/register_level_flow.h"
 #include "game/terrain/register_terrain.h"
+#include "game/feel/register_feel.h"
 #include "game/projectiles/barrel_script.h"
 #include "game/bonus/mine_script.h"
 #include "game/projectiles/rocket_script_v2.h"
@@ -78,6 +79,7 @@ void register_game_components() {
   register_level_flow_components();
   register_menus_components();
   register_terrain_components();
+  register_feel_components();
   register_building_components();
   register_trap_components();
   register_miniboss_components();

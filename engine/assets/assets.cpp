@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/io/executable_dir.h"
 #include "engine/io/read_file.h"
 
 namespace engine {
@@ -13,11 +14,25 @@ namespace fs = std::filesystem;
 
 Assets::Assets() {
   if (const char* env = std::getenv("TREADFIRE_ASSETS"); env && *env) roots_.push_back(env);
+  // An installed game reads only its installed data, never a build tree that happens to remain
+  // on the machine that built it.
+  std::error_code ec;
+  if (auto dir = executable_dir()) {
+    fs::path installed = *dir / TREADFIRE_INSTALL_ASSETS_RELATIVE;
+    if (fs::is_directory(installed, ec)) {
+      roots_.push_back(installed.lexically_normal().string());
+      return;
+    }
+  }
 #ifdef TREADFIRE_BUILD_ASSETS
   roots_.push_back(TREADFIRE_BUILD_ASSETS);
 #endif
 #ifdef TREADFIRE_SOURCE_ASSETS
   roots_.push_back(TREADFIRE_SOURCE_ASSETS);
+#endif
+  // A game copied away from its data still finds the data under the install prefix.
+#ifdef TREADFIRE_INSTALL_ASSETS
+  roots_.push_back(TREADFIRE_INSTALL_ASSETS);
 #endif
 }
 

@@ -42,6 +42,25 @@ Mission mission_of(const std::string& value) {
   return Mission::Unknown;
 }
 
+std::optional<PickupKind> pickup_kind(const engine::Object& o) {
+  auto* bonus = o.get_component<AbstractBonus>();
+  if (!bonus || bonus->m_is_activate) return std::nullopt;
+  if (o.get_component<MedicalKitBonus>()) return PickupKind::Health;
+  if (o.get_component<ShieldKit>()) return PickupKind::Shield;
+  if (o.get_component<MoneyBonus>() || o.get_component<MoneyBonusMoveToPlayer>()) return PickupKind::Coin;
+  return PickupKind::Effect;
+}
+
+const char* pickup_kind_name(PickupKind kind) {
+  switch (kind) {
+    case PickupKind::Health: return "health";
+    case PickupKind::Shield: return "shield";
+    case PickupKind::Coin: return "coin";
+    case PickupKind::Effect: return "effect";
+  }
+  return "effect";
+}
+
 void LevelView::refresh(engine::Runtime& runtime) {
   double now = runtime.time().time();
   if (!map_.get()) {
@@ -126,14 +145,11 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
       mines.push_back(p);
       return;
     }
-    if (auto* bonus = o.get_component<AbstractBonus>(); bonus && !bonus->m_is_activate) {
+    if (std::optional<PickupKind> kind = pickup_kind(o)) {
       Pickup k;
       k.object = o.handle();
       k.position = p;
-      if (o.get_component<MedicalKitBonus>()) k.kind = PickupKind::Health;
-      else if (o.get_component<ShieldKit>()) k.kind = PickupKind::Shield;
-      else if (o.get_component<MoneyBonus>() || o.get_component<MoneyBonusMoveToPlayer>()) k.kind = PickupKind::Coin;
-      else k.kind = PickupKind::Effect;
+      k.kind = *kind;
       pickups_.push_back(k);
       return;
     }

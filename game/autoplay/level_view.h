@@ -3,6 +3,7 @@
 // standing obstacles) and the things on it that a screen can show: enemies, buildings,
 // pickups and mines. Every object is reported with its position; the player decides what is
 // on its own screen.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ enum class Mission { KillAll, Buildings, KillAndBuildings, Boss, Unknown };
 Mission mission_of(const std::string& value);
 
 enum class PickupKind { Health, Shield, Coin, Effect };
+// The kind of pickup an object is; none for what is not one, or one already taken.
+std::optional<PickupKind> pickup_kind(const engine::Object& object);
+const char* pickup_kind_name(PickupKind kind);  // "health", "shield", "coin", "effect"
 
 struct Target {
   engine::Weak<engine::Object> object;

@@ -37,6 +37,8 @@ inline constexpr EventName<engine::Vec3, std::string> TxR{"TxR"};
 inline constexpr EventName<engine::Vec3, std::string> TxG{"TxG"};
 inline constexpr EventName<engine::Vec3, std::string> TxGL{"TxGL"};
 inline constexpr EventName<bool> Radar{"Radar"};
+// A hit that hurt a player: 1 or 2.
+inline constexpr EventName<int> PlayerHurt{"PlayerHurt"};
 inline constexpr EventName<Dravo::TypeDamage, float> StartDebuff{"StartDebuff"};
 inline constexpr EventName<Dravo::TypeDamage> StopDebuff{"StopDebuff"};
 inline constexpr EventName<> ClearAllEffect{"ClearAllEffect"};

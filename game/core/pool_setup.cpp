@@ -7,7 +7,7 @@
 
 const std::vector<std::pair<std::string, int>>& PoolSetup::preloaded() {
   static const std::vector<std::pair<std::string, int>> table = {
-      {"Tank/Bullet", 20}, {"Tank/Explosion", 20}, {"Tank/fireShoot", 10}, {"Tank/Trails", 300}};
+      {"Tank/Bullet", 20}, {"Tank/Explosion", 20}, {"Tank/fireShoot", 10}, {"Tank/Trails", 300}, {"Tank/Sparks", 20}};
   return table;
 }
 

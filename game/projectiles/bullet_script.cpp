@@ -43,6 +43,8 @@ float BulletScript::roll_damage() {
 
 void BulletScript::hit(DamageScript& target) {
   target.Damage(roll_damage(), m_damage_object, type_damage);
+  // Every hit shows where it landed.
+  if (!m_sparcles.empty()) runtime().pool().spawn(m_sparcles.path, object().position(), object().rotation());
 }
 
 void BulletScript::on_collision_enter(const engine::Collision& c) {

@@ -13,7 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/level/property_override.h"
 #include "game/level/content_checker.h"
-#include "game/level/tiled_project_export.h"
+#include "game/level_tools/tiled_project_export.h"
 #include "game/register_game.h"
 
 namespace {

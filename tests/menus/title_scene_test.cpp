@@ -23,3 +23,18 @@ TEST(TitleScene, PlayCountsTheLaunchAndOpensTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShowcaseScene, PlayOpensTheMenu) {
+  test::Scenario s;
+  ASSERT_TRUE(s.load("showcase"));
+  s.step();
+  engine::Object* play = s.find("Canvas/ButtonPlay");
+  ASSERT_NE(play, nullptr);
+  play->get_component<engine::Button>()->on_click.invoke();
+  s.step();
+  EXPECT_EQ(s.runtime().scene().name(), "menu");
+}
+
+}  // namespace

@@ -167,7 +167,8 @@ def level_1():
         put(lv, "crate", x, y)
     lv.objects.append(("Spawns", "Prefabs/Level/PlayerSpawn_1", 3, 15, "spawn_pl1", {}))
     lv.objects.append(("Spawns", "Prefabs/Level/PlayerSpawn_2", 5, 15, "spawn_pl2", {}))
-    # A trail from the spawn (a mine, then the kit that patches it up), coins along the road.
+    # A trail from the spawn (the kit first), coins along the road. No mines: they are taught
+    # later in the campaign, and one in reach of the spawn went off inside the immunity.
     put(lv, "medkit", 3, 12, "medkit")
     put(lv, "shield", 14, 17, "shield")
     coins = ([(x, 12, "Bronze") for x in (5, 7)] + [(9, 12, "Silver")] +
@@ -177,8 +178,6 @@ def level_1():
              [(32, y, "Bronze") for y in (10, 13, 16)])
     for x, y, metal in coins:
         lv.objects.append(("Bonus", "Prefabs/Bonus/Money/%sMoney" % metal, x, y, "", {}))
-    for x, y in [(3, 13), (18, 4), (25, 7)]:
-        put(lv, "mine", x, y)
     for x, y in [(21, 9), (21, 10), (22, 10), (28, 12)]:
         put(lv, "barrel", x, y)
     lv.roads.append(("road_main", [(1.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 6.5 - 0.5), (32.5 - 0.5, 17.5 - 0.5)], []))

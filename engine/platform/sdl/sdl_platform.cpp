@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/key_bindings.h"
 #include "engine/input/virtual_input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl/controller_input.h"
@@ -63,6 +64,8 @@ class SdlPlatform : public Platform {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
       controllers_started_ = true;
       controllers_.open_all();
+      sdl_device_.set_controller_rumble(
+          [this](int ms, float strength, int player) { return controllers_.rumble(ms, strength, player); });
     } else {
       log(std::string("no game controllers: ") + SDL_GetError());
     }
@@ -111,7 +114,7 @@ class SdlPlatform : public Platform {
       note_device(runtime, e);
       handle(runtime, e);
     }
-    keyboard_.apply(runtime.input());
+    keyboard_.apply(runtime.input(), KeyBindings::of(runtime));
     controllers_.apply(runtime.input());
     follow_text_focus(runtime);
     return !quit_;
@@ -136,10 +139,10 @@ class SdlPlatform : public Platform {
     const double target = 1.0 / double(options_.target_fps);
     double elapsed = double(SDL_GetPerformanceCounter() - last_counter_) / freq;
     if (elapsed < target) {
+      // Sleep, never spin: a frame a fraction of a millisecond short costs nothing, since the
+      // game steps by the real length measured below.
       const double wait_ms = (target - elapsed) * 1000.0;
       if (wait_ms >= 1.0) SDL_Delay(Uint32(wait_ms));
-      while (double(SDL_GetPerformanceCounter() - last_counter_) / freq < target) {
-      }
     }
     const uint64_t now = SDL_GetPerformanceCounter();
     const int64_t us = int64_t(double(now - last_counter_) * 1e6 / freq);
@@ -170,6 +173,8 @@ class SdlPlatform : public Platform {
   void close() override {
     if (audio_opened_) close_audio_device();
     audio_opened_ = false;
+    sdl_device_.set_controller_rumble(nullptr);
+    sdl_device_.close_haptic();
     controllers_.close_all();
     if (controllers_started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     controllers_started_ = false;
@@ -317,6 +322,7 @@ class SdlPlatform : public Platform {
       return;
     }
     if (down) {
+      if (!k.repeat && KeyBindings::of(runtime).offer_key(int(code))) return;  // the settings' key capture
       if (editing_key(runtime, code)) return;
       if (text_focus_) return;  // typing into a field does not drive the tank
     }

@@ -1,4 +1,4 @@
-#include "game/level/tiled_project_export.h"
+#include "game/level_tools/tiled_project_export.h"
 
 #include <charconv>
 #include <cstdlib>
