@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/input_script.h"
 #include "game/autoplay/autoplay.h"
@@ -19,6 +20,7 @@
 #include "game/level/level_checker.h"
 #include "game/level_tools/tiled_project_export.h"
 #include "game/level_tools/level_report.h"
+#include "game/level_tools/level_reloader.h"
 #include "game/level/level_scene.h"
 #include "game/core/interface_language.h"
 #include "game/register_game.h"
@@ -148,6 +150,8 @@ int run(const Options& options) {
     frame_cap = 600;
   }
 
+  std::optional<LevelReloader> reloader;
+  if (options.watch) reloader.emplace();
   int64_t frames = 0;
   while (true) {
     if (frame_cap >= 0 && frames >= frame_cap) break;
@@ -162,6 +166,7 @@ int run(const Options& options) {
     int64_t frame_start_us = runtime.time().real_us();
     runtime.tick(platform->wait_next_frame());
     recorder.capture(runtime, frame_start_us);
+    if (reloader) reloader->update(runtime);
     platform->draw(runtime);
     ++frames;
   }

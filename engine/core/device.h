@@ -1,6 +1,6 @@
 #pragma once
 // What components may ask of the device they run on: its language, opening a web address,
-// quitting, and the wall clock in UTC. Reach it through runtime().device(). The platform puts
+// quitting, the wall clock in UTC, and a short vibration. Reach it through runtime().device(). The platform puts
 // in the real one for windowed play; headless runs and tests use FakeDevice, whose clock stands
 // still unless a test moves it, so runs stay repeatable.
 #include <cstdint>
@@ -19,6 +19,9 @@ class Device {
   virtual void open_url(std::string_view url) = 0;
   // Microseconds since 1970-01-01 00:00 UTC.
   virtual int64_t utc_now_us() const = 0;
+  // Rumbles the game controller of the player (0 or 1; -1: every one) or, without one, the
+  // phone itself. strength 0..1. Devices that cannot vibrate do nothing.
+  virtual void vibrate(int ms, float strength, int player = -1) { (void)ms, (void)strength, (void)player; }
 
   // Asks the application to quit at the end of the current frame.
   void quit() { quit_requested_ = true; }
@@ -49,7 +52,17 @@ class FakeDevice final : public Device {
   void set_utc_now_us(int64_t us) { utc_us_ = us; }
   void advance_seconds(double seconds) { utc_us_ += int64_t(seconds * 1e6); }
 
+  // Remembers each vibration so tests can see what would have rumbled.
+  struct Vibration {
+    int ms;
+    float strength;
+    int player;
+  };
+  void vibrate(int ms, float strength, int player = -1) override { vibrations_.push_back({ms, strength, player}); }
+  const std::vector<Vibration>& vibrations() const { return vibrations_; }
+
  private:
+  std::vector<Vibration> vibrations_;
   std::string language_ = "en";
   std::vector<std::string> opened_urls_;
   int64_t utc_us_ = kDefaultUtcUs;

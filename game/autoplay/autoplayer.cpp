@@ -105,17 +105,21 @@ bool Autoplayer::sees(engine::Runtime& runtime, engine::Object& tank, engine::Ob
   return true;
 }
 
-void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half) {
+void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half, double now) {
   const NavGrid& grid = level.grid();
   if (seen_width_ != grid.width() || seen_height_ != grid.height()) {
     seen_width_ = grid.width();
     seen_height_ = grid.height();
     seen_.assign(std::size_t(seen_width_) * std::size_t(seen_height_), 0);
+    seen_at_.assign(seen_.size(), 0.f);
     memory_.clear();
   }
   Cell lo = grid.cell_of(here - half), hi = grid.cell_of(here + half);
   for (int y = std::max(0, lo.y); y <= std::min(seen_height_ - 1, hi.y); ++y)
-    for (int x = std::max(0, lo.x); x <= std::min(seen_width_ - 1, hi.x); ++x) seen_[std::size_t(y * seen_width_ + x)] = 1;
+    for (int x = std::max(0, lo.x); x <= std::min(seen_width_ - 1, hi.x); ++x) {
+      seen_[std::size_t(y * seen_width_ + x)] = 1;
+      seen_at_[std::size_t(y * seen_width_ + x)] = float(now);
+    }
   // Forget what is dead, and what is no longer where it was last seen.
   std::erase_if(memory_, [&](const Memory& m) {
     engine::Object* o = m.object.get();
@@ -125,8 +129,11 @@ void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half) {
   for (const Target& t : level.targets()) {
     if (!in_view(t.position, here, half)) continue;
     auto it = std::find_if(memory_.begin(), memory_.end(), [&](const Memory& m) { return m.object == t.object; });
-    if (it == memory_.end()) memory_.push_back({t.object, t.position, t.building, t.counts});
-    else it->position = t.position;
+    if (it == memory_.end()) memory_.push_back({t.object, t.position, t.building, t.counts, t.immortal, t.priority});
+    else {
+      it->position = t.position;
+      it->immortal = t.immortal;
+    }
   }
 }
 
@@ -151,6 +158,31 @@ bool Autoplayer::next_unseen(const NavGrid& grid, Cell from, Cell& out) const {
     }
   }
   return false;
+}
+
+bool Autoplayer::stalest(const NavGrid& grid, Cell from, Cell& out) const {
+  if (grid.blocked(from)) return false;
+  std::vector<uint8_t> visited(seen_.size(), 0);
+  std::deque<Cell> open{from};
+  visited[std::size_t(from.y * seen_width_ + from.x)] = 1;
+  float oldest = std::numeric_limits<float>::max();
+  while (!open.empty()) {
+    Cell c = open.front();
+    open.pop_front();
+    float at = seen_at_[std::size_t(c.y * seen_width_ + c.x)];
+    if (at < oldest - 1.0f) {  // nearer ones win a tie
+      oldest = at;
+      out = c;
+    }
+    static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      Cell n{c.x + kDx[k], c.y + kDy[k]};
+      if (grid.blocked(n) || visited[std::size_t(n.y * seen_width_ + n.x)]) continue;
+      visited[std::size_t(n.y * seen_width_ + n.x)] = 1;
+      open.push_back(n);
+    }
+  }
+  return oldest < std::numeric_limits<float>::max();
 }
 
 bool Autoplayer::ignored(const engine::Weak<engine::Object>& o, double now) const {
@@ -221,8 +253,8 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
   if (goal == Goal::None && !memory_.empty() && !seek_kit) {
     float best = std::numeric_limits<float>::max();
     for (const Memory& m : memory_) {
-      if (ignored(m.object, now)) continue;
-      float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f);
+      if (ignored(m.object, now) || m.immortal) continue;
+      float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f) - 15.f * float(m.priority);
       if (d < best) {
         best = d;
         point = m.position;
@@ -242,16 +274,11 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       goal = Goal::Explore;
       point = level.grid().centre(c);
     } else if (!level.grid().empty()) {
-      // Everything seen and nothing left in sight: roam, something may still come.
+      // Everything seen and nothing left in sight: look again where it has not looked longest.
       goal = Goal::Explore;
-      for (int tries = 0; tries < 20; ++tries) {
-        Cell r{int(runtime.random().range(0, level.grid().width())), int(runtime.random().range(0, level.grid().height()))};
-        if (!level.grid().blocked(r)) {
-          point = level.grid().centre(r);
-          break;
-        }
-      }
-      if (goal_ == Goal::Explore && engine::distance(here, goal_point_) > 2.0f) point = goal_point_;
+      point = goal_point_;
+      bool keep_roam = goal_ == Goal::Explore && engine::distance(here, goal_point_) > 2.0f;
+      if (!keep_roam && stalest(level.grid(), level.grid().cell_of(here), c)) point = level.grid().centre(c);
     }
   }
   bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
@@ -279,7 +306,7 @@ Vec2 Autoplayer::steer(engine::Runtime& runtime, const NavGrid& grid, Vec2 here)
   return unit(grid.centre(route_[pick]) - here);
 }
 
-void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
+void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   engine::VirtualInput& input = runtime.input();
   PlayerStatsScript* stats = find_tank(runtime);
   if (!stats || level.grid().empty()) {
@@ -296,21 +323,27 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     }
   float health_share = stats->m_max_health > 0 ? stats->m_health / stats->m_max_health : 1.f;
   double now = runtime.time().time();
-  look(level, here, half);
+  level.saw(here, half);
+  look(level, here, half, now);
 
   // Fight from just inside the gun's reach (a shotgun must close in, a cannon need not).
   float reach = level.shot_reach() > 0 ? level.shot_reach() : 7.0f;
   // Short-lived shots (pellets) spread and fade: close in to two thirds of their flight.
   float fight_far = reach < 8.0f ? std::max(3.0f, reach * 0.65f) : std::min(kFightFar, reach - 0.8f);
   float fight_near = std::max(2.0f, fight_far - 1.5f);
-  // The nearest enemy in sight is the one to fight.
+  // The nearest enemy in sight is the one to fight; a generator, protector or producer in
+  // sight goes first, a shielded building last of all (shots do nothing to it).
   fighting_ = false;
-  float best = kSightRange;
+  float best = std::numeric_limits<float>::max();
+  bool fight_static = false;
   for (const Target& t : level.targets()) {
     float d = engine::distance(here, t.position);
     engine::Object* o = t.object.get();
-    if (d >= best || !o || !in_view(t.position, here, half) || !sees(runtime, tank, *o)) continue;
-    best = d;
+    if (t.immortal || d >= kSightRange || !o || !in_view(t.position, here, half)) continue;
+    float score = d - 4.f * float(t.priority);
+    if (score >= best || !sees(runtime, tank, *o)) continue;
+    best = score;
+    fight_static = t.building;
     fighting_ = true;
     fight_target_ = t.object;
   }
@@ -346,7 +379,8 @@ void Autoplayer::update(engine::Runtime& runtime, const LevelView& level) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
     float d = to.length();
-    if (now >= strafe_flip_) {
+    // A turret turns slowly: circling it one way keeps out of its aim; a tank is dodged both ways.
+    if (now >= strafe_flip_ && !fight_static) {
       strafe_sign_ = runtime.random().range(0.0f, 1.0f) < 0.5f ? -1.f : 1.f;
       strafe_flip_ = now + 1.2 + runtime.random().range(0.0f, 1.0f);
     }

@@ -23,7 +23,7 @@ class Autoplayer {
  public:
   explicit Autoplayer(int player);  // 1 or 2
 
-  void update(engine::Runtime& runtime, const LevelView& level);
+  void update(engine::Runtime& runtime, LevelView& level);
   // Lets go of every stick and button.
   void release(engine::VirtualInput& input);
 
@@ -31,14 +31,17 @@ class Autoplayer {
   struct Memory {
     engine::Weak<engine::Object> object;
     engine::Vec2 position;
-    bool building = false, counts = false;
+    bool building = false, counts = false, immortal = false;
+    int priority = 0;
   };
   enum class Goal { None, Fight, Health, Pickup, Hunt, Explore };
 
   PlayerStatsScript* find_tank(engine::Runtime& runtime);
-  void look(const LevelView& level, engine::Vec2 here, const engine::Vec2& view_half);
+  void look(const LevelView& level, engine::Vec2 here, const engine::Vec2& view_half, double now);
   void choose_goal(engine::Runtime& runtime, const LevelView& level, engine::Vec2 here, float health_share);
   bool next_unseen(const NavGrid& grid, Cell from, Cell& out) const;
+  // The reachable cell longest off screen: where an enemy still about is likeliest.
+  bool stalest(const NavGrid& grid, Cell from, Cell& out) const;
   engine::Vec2 steer(engine::Runtime& runtime, const NavGrid& grid, engine::Vec2 here);
   bool sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const;
 
@@ -51,6 +54,7 @@ class Autoplayer {
   std::string horizontal_, vertical_, fire_;
   std::vector<Memory> memory_;
   std::vector<uint8_t> seen_;  // cells that have been on screen
+  std::vector<float> seen_at_;  // when each was last on screen
   int seen_width_ = 0, seen_height_ = 0;
   Goal goal_ = Goal::None;
   engine::Vec2 goal_point_;

@@ -1,6 +1,7 @@
 #include "game/autoplay/level_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/level/map_properties.h"
 #include "engine/core/object.h"
@@ -16,6 +17,10 @@
 #include "game/level/tiled_map_states.h"
 #include "game/projectiles/bullet_script.h"
 #include "game/bonus/mine_script.h"
+#include "game/buildings/generator_building.h"
+#include "game/buildings/producing_building.h"
+#include "game/buildings/protector_building.h"
+#include "game/damage/health_stats.h"
 
 namespace autoplay {
 namespace {
@@ -70,6 +75,7 @@ void LevelView::refresh(engine::Runtime& runtime) {
     targets_.clear();
     pickups_.clear();
     mines_.clear();
+    known_mines_.clear();
     mission_ = Mission::Unknown;
     shot_reach_ = shot_speed_ = 0;
     if (engine::Object* level = runtime.scene().find("Level"))
@@ -86,6 +92,18 @@ void LevelView::refresh(engine::Runtime& runtime) {
     scan_objects(runtime);
     next_scan_ = now + kScanPeriod;
   }
+}
+
+void LevelView::saw(engine::Vec2 centre, engine::Vec2 half) {
+  bool found = false;
+  for (engine::Vec2 m : mines_) {
+    if (std::fabs(m.x - centre.x) > half.x || std::fabs(m.y - centre.y) > half.y) continue;
+    if (std::any_of(known_mines_.begin(), known_mines_.end(), [&](engine::Vec2 k) { return engine::distance(k, m) < 0.3f; }))
+      continue;
+    known_mines_.push_back(m);
+    found = true;
+  }
+  if (found) next_grid_ = 0;  // keep the new ones off the routes
 }
 
 void LevelView::rebuild_grid(engine::Runtime& runtime) {
@@ -107,7 +125,7 @@ void LevelView::rebuild_grid(engine::Runtime& runtime) {
           break;
         }
     }
-  for (engine::Vec2 m : mines_) grid_.set_blocked(grid_.cell_of(m), true);
+  for (engine::Vec2 m : known_mines_) grid_.set_blocked(grid_.cell_of(m), true);
   grid_.update_costs();
 }
 
@@ -131,6 +149,10 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
       t.building = !rb || rb->body_type() == engine::BodyType::Static;
       t.counts = counted || mission_ == Mission::Boss;
       if (mission_ == Mission::Buildings) t.counts = is_child_of_named(o, buildings);
+      if (o.get_component<GeneratorBuilding>()) t.priority = 3;
+      else if (o.get_component<ProtectorBuilding>()) t.priority = 2;
+      else if (o.get_component<ProducingBuilding>()) t.priority = 1;
+      if (auto* hs = o.get_component<HealthStats>()) t.immortal = hs->m_is_immortal;
       targets_.push_back(t);
       return;  // its parts are not targets of their own
     }
@@ -156,8 +178,13 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
     for (std::size_t i = 0; i < o.child_count(); ++i) self(self, *o.child(i));
   };
   for (std::size_t i = 0; i < scene.root_count(); ++i) visit(visit, *scene.root(i));
-  if (mines.size() != mines_.size()) next_grid_ = 0;  // a mine went off: re-read the grid
   mines_ = std::move(mines);
+  // A mine that went off is gone from the known ones too.
+  std::size_t known = known_mines_.size();
+  std::erase_if(known_mines_, [&](engine::Vec2 k) {
+    return std::none_of(mines_.begin(), mines_.end(), [&](engine::Vec2 m) { return engine::distance(k, m) < 0.3f; });
+  });
+  if (known_mines_.size() != known) next_grid_ = 0;
   if (reach > 0) {
     shot_reach_ = reach;
     shot_speed_ = speed;

@@ -31,6 +31,10 @@ struct Target {
   engine::Vec2 position;
   bool building = false;  // stands still (a building or a turret)
   bool counts = false;    // one the mission counts
+  // Which to shoot first, by its look: generators (they open gates), protectors (they shield
+  // others), then producers (they keep bringing tanks).
+  int priority = 0;
+  bool immortal = false;  // wears a protector's shield mark: shots do nothing
 };
 
 struct Pickup {
@@ -48,7 +52,10 @@ class LevelView {
   Mission mission() const { return mission_; }
   const std::vector<Target>& targets() const { return targets_; }
   const std::vector<Pickup>& pickups() const { return pickups_; }
-  const std::vector<engine::Vec2>& mines() const { return mines_; }
+  // Mines a player has had on screen; only these are kept off the routes.
+  const std::vector<engine::Vec2>& mines() const { return known_mines_; }
+  // A player's screen shows this box: the mines in it become known.
+  void saw(engine::Vec2 centre, engine::Vec2 half);
   // How far the players' shots fly (speed x life of the last ones seen in flight); 0 before
   // the first shot. A player learns the reach of a gun by watching it.
   float shot_reach() const { return shot_reach_; }
@@ -64,7 +71,7 @@ class LevelView {
   Mission mission_ = Mission::Unknown;
   std::vector<Target> targets_;
   std::vector<Pickup> pickups_;
-  std::vector<engine::Vec2> mines_;
+  std::vector<engine::Vec2> mines_, known_mines_;
   float shot_reach_ = 0, shot_speed_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "game/menus/consent_default.h"
 #include "game/menus/panel_code.h"
 #include "game/menus/panel_exit.h"
+#include "game/menus/panel_keys.h"
 #include "game/menus/panel_go_dravo_games.h"
 #include "game/menus/panel_main_menu.h"
 #include "game/menus/panel_select_level.h"
@@ -52,6 +53,7 @@ void menu::on_create() {
   m_panel_settings = find_in_scene<PanelSettings>(rt, "Canvas/PanelSettings");
   m_panel_select_level = find_in_scene<PanelSelectLevel>(rt, "Canvas/PanelSelectLevel");
   m_panel_code = find_in_scene<PanelCode>(rt, "Canvas/PanelCode");
+  m_panel_keys = find_in_scene<PanelKeys>(rt, "Canvas/PanelKeys");
   m_panel_exit = find_in_scene<PanelExit>(rt, "Canvas/PanelExit");
   m_panel_go_dravo = find_in_scene<PanelGoDravoGames>(rt, "Canvas/PanelGoVARERIVARAZE");
   m_panel_select_player_mode = find_in_scene<PanelSelectPlayerMode>(rt, "Canvas/PanelSelectPlayerMode");
@@ -78,6 +80,7 @@ void menu::on_enable() {
   if (m_panel_settings) {
     connect(u, &m_panel_settings->OnClickBack, [this] { ShowMenu(); });
     connect(u, &m_panel_settings->OnClickCode, [this] { ShowPanelCode(); });
+    connect(u, &m_panel_settings->OnClickKeys, [this] { ShowPanelKeys(); });
     connect(u, &m_panel_settings->OnPressButtonGDPR, [this] { show_panel_gdpr(); });
   }
   if (m_panel_select_level) {
@@ -135,6 +138,8 @@ void menu::handle_back() {
     m_panel_gdpr->HidePanel();
   } else if (shown(m_rate_us)) {
     m_rate_us->HidePanel();
+  } else if (shown(m_panel_keys)) {
+    if (!m_panel_keys->CancelCapture()) m_panel_keys->HidePanel();
   } else if (shown(m_panel_code)) {
     m_panel_code->HidePanel();
   } else if (shown(m_panel_settings)) {
@@ -166,6 +171,9 @@ void menu::ShowModePlayer() {
 }
 void menu::ShowPanelCode() {
   if (m_panel_code) m_panel_code->ShowPanel();
+}
+void menu::ShowPanelKeys() {
+  if (m_panel_keys) m_panel_keys->ShowPanel();
 }
 void menu::show_panel_go_to_dravo() {
   if (m_panel_go_dravo) m_panel_go_dravo->ShowPanel();

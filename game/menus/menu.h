@@ -12,6 +12,7 @@ class PanelMainMenu;
 class PanelSettings;
 class PanelSelectLevel;
 class PanelCode;
+class PanelKeys;
 class PanelExit;
 class PanelGoDravoGames;
 class PanelSelectPlayerMode;
@@ -27,6 +28,7 @@ class menu : public engine::Component {
   PanelSettings* m_panel_settings = nullptr;
   PanelSelectLevel* m_panel_select_level = nullptr;
   PanelCode* m_panel_code = nullptr;
+  PanelKeys* m_panel_keys = nullptr;
   PanelExit* m_panel_exit = nullptr;
   PanelGoDravoGames* m_panel_go_dravo = nullptr;
   PanelSelectPlayerMode* m_panel_select_player_mode = nullptr;
@@ -47,6 +49,7 @@ class menu : public engine::Component {
   void ShowSettings();
   void ShowModePlayer();
   void ShowPanelCode();
+  void ShowPanelKeys();
   void show_panel_go_to_dravo();
   void show_panel_gdpr();
   void ExitGame();

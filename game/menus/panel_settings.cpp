@@ -42,6 +42,7 @@ void PanelSettings::on_create() {
     OnClickBack.invoke();
   });
   m_button_code = bind("Panel/ButtonCode", [this] { OnClickCode.invoke(); });
+  m_button_keys = bind("Panel/ButtonKeys", [this] { OnClickKeys.invoke(); });
 
   restore(m_toggle_music, save_keys::kMusicOn);
   restore(m_toggle_sound, save_keys::kSoundOn);

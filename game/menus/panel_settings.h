@@ -1,6 +1,6 @@
 #pragma once
 // The settings: sound, music and post-processing switches (stored at once, volumes applied at
-// once), the code entry and the maker's privacy page.
+// once), the code entry, the key choice and the maker's privacy page.
 #include <string>
 
 #include "engine/assets/fields.h"
@@ -14,8 +14,9 @@ class Toggle;
 class PanelSettings : public MenuPanel {
   TREADFIRE_COMPONENT(PanelSettings)
  public:
-  engine::CallbackList<> OnClickBack, OnClickCode, OnPressButtonGDPR;
-  engine::Button *m_button_back = nullptr, *m_button_code = nullptr, *m_button_gdpr_privacy = nullptr;
+  engine::CallbackList<> OnClickBack, OnClickCode, OnClickKeys, OnPressButtonGDPR;
+  engine::Button *m_button_back = nullptr, *m_button_code = nullptr, *m_button_keys = nullptr,
+                 *m_button_gdpr_privacy = nullptr;
   engine::Toggle *m_toggle_sound = nullptr, *m_toggle_music = nullptr, *m_toggle_post_proc = nullptr;
   // Beyond the basic switches: left-handed controls, larger text, vibration, the language and the
   // two volumes.

@@ -20,7 +20,7 @@ int percent(const char* key) { return std::clamp(int(SaveLoadManager::GetInt(key
 
 bool left_handed() { return SaveLoadManager::GetInt(kLeftHanded, 0) > 0; }
 bool large_text() { return SaveLoadManager::GetInt(kLargeText, 0) > 0; }
-bool vibration_on() { return SaveLoadManager::GetInt(kVibration, 1) > 0; }
+bool vibration_on() { return hit_rumble::vibration_on(); }
 int music_volume() { return percent(kMusicVolume); }
 int sound_volume() { return percent(kSoundVolume); }
 
@@ -38,10 +38,14 @@ void HandedLayout::on_start() {
   if (!comfort::left_handed()) return;
   for (std::size_t i = 0; i < object().child_count(); ++i) {
     engine::Object* child = object().child(i);
-    if (auto* rt = child->get_component<engine::RectTransform>()) {
+    auto* rt = child->get_component<engine::RectTransform>();
+    // The mirror line: the screen's middle, or the middle of the half the control sits in.
+    float axis = 0.5f;
+    if (m_halves && rt) axis = (rt->anchor_min.x + rt->anchor_max.x) * 0.5f < 0.5f ? 0.25f : 0.75f;
+    if (rt) {
       float min_x = rt->anchor_min.x, max_x = rt->anchor_max.x;
-      rt->anchor_min.x = 1 - max_x;
-      rt->anchor_max.x = 1 - min_x;
+      rt->anchor_min.x = 2 * axis - max_x;
+      rt->anchor_max.x = 2 * axis - min_x;
       rt->pivot.x = 1 - rt->pivot.x;
     }
     engine::Vec3 p = child->local_position();

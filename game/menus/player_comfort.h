@@ -4,6 +4,7 @@
 // separate music and effects volumes.
 #include "engine/assets/fields.h"
 #include "engine/core/component.h"
+#include "game/tank/hit_rumble.h"
 
 namespace engine {
 class Runtime;
@@ -13,7 +14,7 @@ namespace comfort {
 
 inline constexpr const char* kLeftHanded = "LEFT_HANDED";    // 1: sticks and fire button swap sides
 inline constexpr const char* kLargeText = "LARGE_TEXT";      // 1: interface texts 20 % larger
-inline constexpr const char* kVibration = "VIBRATION_ON";    // 0: never vibrate
+inline constexpr const char* kVibration = hit_rumble::kVibrationKey;
 inline constexpr const char* kMusicVolume = "MUSIC_VOLUME";  // percent, 100 when absent
 inline constexpr const char* kSoundVolume = "SOUND_VOLUME";
 
@@ -30,9 +31,13 @@ void apply_volumes(engine::Runtime& runtime);
 }  // namespace comfort
 
 // On an on-screen control canvas: mirrors its controls left to right for a left-handed player.
+// With m_halves (two players on one screen) each control is mirrored inside its own half, so
+// neither player's controls move to the other's side.
 class HandedLayout : public engine::Component {
   TREADFIRE_COMPONENT(HandedLayout)
  public:
+  bool m_halves = false;
+  static void fields(engine::Fields<HandedLayout>& f) { f.add("m_halves", &HandedLayout::m_halves); }
   void on_start() override;
 };
 

@@ -4,6 +4,7 @@
 #include "game/menus/button_level.h"
 #include "game/menus/menu.h"
 #include "game/menus/panel_code.h"
+#include "game/menus/panel_keys.h"
 #include "game/menus/panel_exit.h"
 #include "game/menus/panel_go_dravo_games.h"
 #include "game/menus/panel_main_menu.h"
@@ -49,6 +50,7 @@ void register_menus_components() {
   registry.add<HandedLayout>();
   registry.add<TextScale>();
   registry.add<PanelCode>();
+  registry.add<PanelKeys>();
   registry.add<RateUs>();
   registry.add<SocialButton>();
   registry.add<PanelGoDravoGames>();

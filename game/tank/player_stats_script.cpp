@@ -14,6 +14,7 @@
 #include "game/damage/damage_text.h"
 #include "game/damage/death_effects.h"
 #include "game/damage/part_lookup.h"
+#include "game/tank/hit_rumble.h"
 #include "game/tank/tank_controller_script.h"
 
 using Dravo::TypeDamage;
@@ -94,13 +95,16 @@ void PlayerStatsScript::SlotOnDamage(float d, TypeObjectDamage t, TypeDamage) {
   if (Dravo::has_bit(t, TypeObjectDamage::ENEMY) || m_is_immortal) return;
   runtime().messenger().broadcast(GameEvents::TxR, object().position(), damage_text(d));
   runtime().messenger().broadcast(GameEvents::PlayerHurt, m_name == "pl2" ? 2 : 1);
+  const float share = m_max_health > 0 ? d / m_max_health : 1.0f;
   // Armour takes the whole hit; what it cannot hold is lost.
   if (m_armor > 0) {
     set_Armor(m_armor - d);
+    hit_rumble::on_hit(runtime(), m_name, share, false);
     return;
   }
   set_Health(m_health - d);
   report_health(m_name, m_health);
+  hit_rumble::on_hit(runtime(), m_name, share, m_health <= 0);
   if (m_health <= 0) die();
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "../damage/damage_probes.h"
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/events/messenger.h"
 #include "engine/pool/object_pool.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/store/key_value_store.h"
 #include "game/core/game_events.h"
+#include "game/tank/hit_rumble.h"
 #include "game/tank/player_stats_script.h"
 #include "support/scenario.h"
 
@@ -125,6 +128,27 @@ TEST_F(PlayerStatsTest, PlayerTwoIsTintedSilentAndReportsItsOwnDeath) {
   EXPECT_EQ(messenger().broadcast_count("DestroyPlayer"), 0);
   messenger().broadcast(GameEvents::pl1_rest_life);
   EXPECT_FALSE(o.active_self()) << "player 1's respawn is not player 2's";
+}
+
+TEST_F(PlayerStatsTest, HitsRumbleTheirPlayersControllerOnlyWhileVibrationIsOn) {
+  auto& device = static_cast<engine::FakeDevice&>(s.runtime().device());
+  PlayerStatsScript* one = tank("pl1", 100, 10);
+  PlayerStatsScript* two = tank("pl2", 100, 0);
+  past_immunity();
+  hit(one, 10);  // armour
+  hit(two, 100);  // dies
+  ASSERT_EQ(device.vibrations().size(), 2u);
+  EXPECT_EQ(device.vibrations()[0].player, 0);
+  EXPECT_EQ(device.vibrations()[0].ms, hit_rumble::kHitMs);
+  EXPECT_LT(device.vibrations()[0].strength, 1.0f);
+  EXPECT_EQ(device.vibrations()[1].player, 1);
+  EXPECT_EQ(device.vibrations()[1].ms, hit_rumble::kDeathMs);
+  EXPECT_FLOAT_EQ(device.vibrations()[1].strength, 1.0f);
+
+  engine::global_store().set_int(hit_rumble::kVibrationKey, 0);
+  hit(one, 10);
+  hit(one, 100);
+  EXPECT_EQ(device.vibrations().size(), 2u) << "vibration off: no calls at all";
 }
 
 TEST_F(PlayerStatsTest, FirstActivationAnnouncesTheBarsInOrder) {

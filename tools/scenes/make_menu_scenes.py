@@ -103,9 +103,50 @@ def settings():
                font_size=26),
         button("ButtonGDPR", "Privacy", "Конфиденциальность", position=(285, -140), size=(520, 80),
                icon="Sprites/UI/Menu/shield", font_size=26),
-        button("ButtonBack", "Back", "Назад", position=(285, -235), size=(300, 88), icon="Sprites/UI/Icons/back",
+        button("ButtonKeys", "Keys", "Клавиши", position=(155, -235), size=(260, 88), icon="Sprites/UI/Menu/keyboard",
+               font_size=26),
+        button("ButtonBack", "Back", "Назад", position=(425, -235), size=(260, 88), icon="Sprites/UI/Icons/back",
                default=True),
     ])])
+
+
+# Three columns: player 1's driving and fire keys, the turret, player 2. Ids as the key table's.
+KEY_ROWS = [
+    [("MOVE_UP", "Forward", "Вперёд"), ("MOVE_DOWN", "Back", "Назад"), ("MOVE_LEFT", "Left", "Влево"),
+     ("MOVE_RIGHT", "Right", "Вправо"), ("FIRE", "Fire", "Огонь"), ("AIM", "Tap-aim", "Прицел")],
+    [("TURRET_UP", "Turret up", "Башня вверх"), ("TURRET_DOWN", "Turret down", "Башня вниз"),
+     ("TURRET_LEFT", "Turret left", "Башня влево"), ("TURRET_RIGHT", "Turret right", "Башня вправо"),
+     ("AUTO_AIM", "Auto-aim", "Автоприцел")],
+    [("P2_UP", "P2 forward", "И2 вперёд"), ("P2_DOWN", "P2 back", "И2 назад"), ("P2_LEFT", "P2 left", "И2 влево"),
+     ("P2_RIGHT", "P2 right", "И2 вправо"), ("P2_FIRE", "P2 fire", "И2 огонь"), ("P2_AIM", "P2 tap-aim", "И2 прицел")],
+]
+
+
+def key_row(key_id, en, ru, position):
+    width = 360
+    return obj("Key_" + key_id, [rt((width, 72)), {"type": "Image", "sprite": BUTTON},
+                                 {"type": "Button", "transition": "SPRITE_SWAP", "pressed_sprite": BUTTON_PRESSED,
+                                  "disabled_sprite": DISABLED},
+                                 {"type": "ButtonSounds"}],
+               [label("Label", en, ru, position=(-62, 4), size=(width - 150, 52), font_size=24, align="MIDDLE_LEFT"),
+                obj("Box", [rt((120, 52)), {"type": "Image", "color": "#151c26", "raycast_target": False}],
+                    [label("KeyName", "-", None, size=(110, 46), font_size=24, color=ACCENT)],
+                    position=(width / 2 - 72, 0))],
+               position=position)
+
+
+def keys_panel():
+    rows = []
+    for column, entries in enumerate(KEY_ROWS):
+        for row, (key_id, en, ru) in enumerate(entries):
+            rows.append(key_row(key_id, en, ru, ((column - 1) * 385, 200 - row * 80)))
+    return dialog("PanelKeys", {"type": "PanelKeys"}, "Keys", "Клавиши", (1180, 660), rows + [
+        label("TextHint", "Choose a row, then press the new key. Escape keeps the old one.",
+              "Выберите строку и нажмите новую клавишу. Escape оставит прежнюю.", position=(-200, -285),
+              size=(640, 40), font_size=22, bold=False, effect="SHADOW"),
+        button("ButtonReset", "Defaults", "По умолчанию", position=(250, -285), size=(240, 76), font_size=26),
+        button("ButtonBack", "Back", "Назад", position=(480, -285), size=(180, 76), default=True, font_size=26),
+    ])
 
 
 def exit_panel():
@@ -219,6 +260,7 @@ def menu_scene():
                 player_mode(),
                 select_level(),
                 code_panel(),
+                keys_panel(),
                 exit_panel(),
                 go_dravo(),
                 gdpr(),

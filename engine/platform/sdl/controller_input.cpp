@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/controller_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -128,6 +129,16 @@ void ControllerInput::apply(VirtualInput& input) const {
   input.set_button("Submit", submit, source);
   input.set_axis("NavigateX", navigate.x, source);
   input.set_axis("NavigateY", navigate.y, source);
+}
+
+bool ControllerInput::rumble(int ms, float strength, int player) {
+  const auto level = Uint16(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+  bool any = false;
+  for (int i = 0; i < kPlayers; ++i) {
+    if (!pads_[std::size_t(i)] || (player >= 0 && player != i)) continue;
+    if (SDL_GameControllerRumble(pads_[std::size_t(i)], level, level, Uint32(ms)) == 0) any = true;
+  }
+  return any;
 }
 
 }  // namespace engine::sdl

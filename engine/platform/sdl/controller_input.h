@@ -26,6 +26,8 @@ class ControllerInput {
   void apply(VirtualInput& input) const;
   void close_all();
   int connected() const;
+  // Rumbles the player's controller (-1: all); false when no controller could.
+  bool rumble(int ms, float strength, int player);
 
  private:
   void open(int device_index);

@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/key_bindings.h"
 #include "engine/input/virtual_input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl/controller_input.h"
@@ -63,6 +64,8 @@ class SdlPlatform : public Platform {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
       controllers_started_ = true;
       controllers_.open_all();
+      sdl_device_.set_controller_rumble(
+          [this](int ms, float strength, int player) { return controllers_.rumble(ms, strength, player); });
     } else {
       log(std::string("no game controllers: ") + SDL_GetError());
     }
@@ -111,7 +114,7 @@ class SdlPlatform : public Platform {
       note_device(runtime, e);
       handle(runtime, e);
     }
-    keyboard_.apply(runtime.input());
+    keyboard_.apply(runtime.input(), KeyBindings::of(runtime));
     controllers_.apply(runtime.input());
     follow_text_focus(runtime);
     return !quit_;
@@ -170,6 +173,8 @@ class SdlPlatform : public Platform {
   void close() override {
     if (audio_opened_) close_audio_device();
     audio_opened_ = false;
+    sdl_device_.set_controller_rumble(nullptr);
+    sdl_device_.close_haptic();
     controllers_.close_all();
     if (controllers_started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     controllers_started_ = false;
@@ -317,6 +322,7 @@ class SdlPlatform : public Platform {
       return;
     }
     if (down) {
+      if (!k.repeat && KeyBindings::of(runtime).offer_key(int(code))) return;  // the settings' key capture
       if (editing_key(runtime, code)) return;
       if (text_focus_) return;  // typing into a field does not drive the tank
     }
