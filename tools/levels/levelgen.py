@@ -18,6 +18,7 @@ LEVELS = os.path.join(ROOT, "assets", "levels")
 OVERLAY_ORDER = ["farm", "sand", "dirt", "concrete", "snow", "metal", "ice", "water", "acid", "lava", "void"]
 LIQUID = set(terrain.LIQUIDS)
 ROAD_TEMPLATE = "Prefabs/AI/Road"
+SAW_ROAD_TEMPLATE = "Prefabs/Trap/SawRoad"
 HIDDEN = "__hidden"
 
 THEMES = {
@@ -49,6 +50,7 @@ class Level:
         self.keep_clear = [[False] * width for _ in range(height)]
         self.objects = []  # (layer, template, x, y, name, props)
         self.roads = []    # (name, points)
+        self.saw_roads = []  # (name, points, settings)
         self.notes = []
 
     # ------------------------------------------------------------------ painting
@@ -320,6 +322,16 @@ class Level:
             oid += 1
         if roads:
             groups["Roads"] = roads
+        for name, pts, settings in self.saw_roads:
+            x0, y0 = pts[0]
+            # A saw road is a polyline of the saw road template; its saw finds it by distance.
+            road = {"id": oid, "name": name, "type": SAW_ROAD_TEMPLATE, "x": (x0 + 0.5) * PX, "y": (y0 + 0.5) * PX,
+                    "width": 0, "height": 0, "rotation": 0, "visible": True,
+                    "polyline": [{"x": (x - x0) * PX, "y": (y - y0) * PX} for x, y in pts]}
+            if settings:
+                road["properties"] = [prop(k, v) for k, v in settings.items()]
+            groups.setdefault("Traps", []).append(road)
+            oid += 1
         for layer in ["Spawns", "Enemy", "Building", "Props", "Roads", "Bonus", "Obstacle", "Traps"] + \
                 sorted(k for k in groups if k not in ("Spawns", "Enemy", "Building", "Props", "Roads", "Bonus", "Obstacle", "Traps")):
             if layer not in groups:

@@ -42,24 +42,25 @@ ROSTER = {
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
     "boss1": "Prefabs/Boss/IronBeast", "boss_gate": "Prefabs/Boss/BossActivator",
-    "miniboss_gate": "Prefabs/MiniBoss/Activator",
+    "miniboss_gate": "Prefabs/MiniBoss/Activator", "miniboss_gate2": "Prefabs/MiniBoss/Activator_v2",
+    "miniboss_gate3": "Prefabs/MiniBoss/Activator_v3", "saw": "Prefabs/Trap/Saw",
+    "energy_gate": "Prefabs/Building/EnergyGate",
     "ambush": "Prefabs/Trap/Ambush", "teleporter": "Prefabs/Trap/Teleporter", "wave": "Prefabs/Trap/Wave",
     "linger_zone": "Prefabs/Trap/LingerZone", "spinner": "Prefabs/Trap/Spinner", "blade_spinner": "Prefabs/Trap/BladeSpinner",
     # Mini-bosses are ordinary tanks made heavy (until the gates that hold them exist, they
     # simply stand in their arenas and hunt whoever comes in).
     "warden": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 600, "EnemyStatsScript.m_damage": 8,
                                               "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
-    "juggernaut": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 1600, "EnemyStatsScript.m_damage": 7,
-                                                  "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "juggernaut": ("Prefabs/Tank/Enemy/Juggernaut", {levelgen.HIDDEN: True}),
     "glacier": ("Prefabs/Tank/Enemy/Rime", {"EnemyStatsScript.m_health": 3000, "EnemyStatsScript.m_damage": 14,
                                             "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
-    "inferno": ("Prefabs/Tank/Enemy/Scorcher", {"EnemyStatsScript.m_health": 5000, "EnemyStatsScript.m_damage": 10,
-                                                "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "inferno": ("Prefabs/Tank/Enemy/Inferno", {levelgen.HIDDEN: True}),
 }
 LAYER_OF = {"medkit": "Bonus", "shield": "Bonus", "crate": "Props", "barrel": "Obstacle", "mine": "Obstacle",
             "hangar": "Building", "relay": "Building", "generator": "Building", "protector": "Building",
             "animator": "Props"}
-for k in ("miniboss_gate", "miniboss_gate2", "miniboss_gate3", "boss_gate"):
+LAYER_OF["energy_gate"] = "Gates"
+for k in ("miniboss_gate", "miniboss_gate2", "miniboss_gate3", "boss_gate", "saw"):
     LAYER_OF[k] = "Traps"
 for k in ("speed", "damage2", "damage4", "heal5", "heal10", "rate", "resist40", "resist80", "resist2x"):
     LAYER_OF[k] = "Bonus"
@@ -112,6 +113,29 @@ def put(lv, key, x, y, name="", props=None, layer=None):
         STAND_INS.add(template)
         template, props = stand_in, None
     lv.add(layer, template, x, y, name, props)
+
+
+def saw(lv, name, points, looped=False):
+    """A saw on its own road; open roads pause at both ends so a player can time the pass."""
+    put(lv, "saw", points[0][0], points[0][1], name)
+    if looped:
+        settings = {"WayPointsManager_v2.m_state": "LOOPED"}
+    else:
+        kinds = ["WAIT_AND_MOVE_NEXT"] + ["MOVE_NEXT"] * (len(points) - 2) + ["WAIT_AND_MOVE_NEXT"]
+        settings = {"WayPointsManager_v2.m_state": "NOTLOOPED", "WayPointsManager_v2.m_point_kinds": json.dumps(kinds),
+                    "WayPointsManager_v2.m_point_waits": json.dumps([1.5] + [1] * (len(points) - 2) + [1.5])}
+    lv.saw_roads.append((name + "_road", points, settings))
+    for (x0, y0), (x1, y1) in zip(points, points[1:] + (points[:1] if looped else [])):
+        lv.clear(min(x0, x1), min(y0, y1), abs(x1 - x0) + 1, abs(y1 - y0) + 1)  # nothing solid on its track
+
+
+def gates_prop(gates):
+    """Activator settings for gates given as (dx, dy, rotation) from the activator."""
+    props = {}
+    for i, (dx, dy, rot) in enumerate(gates):
+        props["Gates/gate_%d:position" % i] = json.dumps([dx, dy])
+        props["Gates/gate_%d:rotation" % i] = rot
+    return props
 
 
 def spawn(lv, x, y):
@@ -519,7 +543,8 @@ def level_11():
     compound(lv, 46, 4, 12, 9, "wall_concrete", ("w", 3, 3))
     compound(lv, 46, 28, 12, 9, "wall_concrete", ("n", 5, 3))
     start_area(lv, 4, 38)
-    put(lv, "generator", 20, 24, "generator_1")
+    put(lv, "energy_gate", 33, 15, "gate_a")
+    put(lv, "generator", 20, 24, "generator_1", {"GeneratorBuilding.m_gate_lighting": json.dumps(["/Level/Gates/gate_a"])})
     put(lv, "protector", 33, 10, "protector_1")
     put(lv, "hangar", 52, 8, "hangar_1")
     put(lv, "hangar", 52, 32, "hangar_2")
@@ -567,8 +592,10 @@ def level_13():
     compound(lv, 8, 6, 16, 14, "wall_stone", ("s", 7, 3))
     lv.clear(23, 11, 1, 3)
     start_area(lv, 4, 42)
-    put(lv, "juggernaut", 16, 12, "juggernaut")
-    put(lv, "miniboss_gate2", 16, 18, "gates")
+    put(lv, "juggernaut", 16, 10, "juggernaut")
+    # Its zone lies just inside the front gate; both gates shut behind whoever drives in.
+    put(lv, "miniboss_gate2", 16, 15, "gates", dict(gates_prop([(0, -4, 0), (7, 3, 90)]),
+                                                    **{"MiniBossActovator_v2.m_object": "/Level/Enemy/juggernaut"}))
     put(lv, "damage4", 12, 9)
     put(lv, "bulwark", 20, 38, "bulwark_1")
     army(lv, route, [("bulwark", 2), ("chatter", 4), ("twinner", 4), ("hound", 4), ("bastion", 3), ("pillbox", 2)], 0.3, 0.98)
@@ -660,7 +687,6 @@ def level_17():
     for x in range(32, 43, 3):
         lv.solid[9][x] = "crates"
     start_area(lv, 4, 38)
-    put(lv, "saw_loop", 16, 26, "saw_1", layer="Traps")
     army(lv, route, [("rime", 4), ("chatter2", 4), ("hound2", 4), ("bulwark2", 2), ("bastion2", 2), ("pillbox2", 2)], 0.2, 0.98)
     put(lv, "speed", 24, 30)
     kits(lv, route, [("medkit", 3), ("shield", 2)], 0.2, 0.9)
@@ -668,6 +694,11 @@ def level_17():
     secret(lv, 66, 38)
     lv.forest(3, 3, 25, 12, 0.3, "tree_pine")
     lv.cover(18)
+    # The first saw loops in open ground beside the road; the later ones run short corridors in the yards, clear of the road.
+    saw(lv, "saw_1", [(14, 24), (14, 28), (20, 28), (20, 24)], looped=True)
+    saw(lv, "saw_2", [(31, 12), (42, 12)])
+    saw(lv, "saw_3", [(53, 29), (64, 29)])
+    saw(lv, "saw_4", [(53, 34), (64, 34)])
     return finish(lv, (4, 38))
 
 
@@ -686,6 +717,9 @@ def level_18():
     coin_trail(lv, route, 8)
     secret(lv, 8, 6)
     lv.cover(18)
+    # One short saw corridor, out of the way, to re-show saws to players arriving by the code.
+    saw(lv, "saw_1", [(44, 10), (49, 10)])
+    saw(lv, "saw_2", [(49, 14), (44, 14)])
     return finish(lv, (4, 42))
 
 
@@ -772,6 +806,8 @@ def level_22():
     coin_trail(lv, route, 8)
     secret(lv, 74, 46)
     lv.cover(20)
+    saw(lv, "saw_1", [(28, 5), (28, 13)])  # saws sweep two of the bays
+    saw(lv, "saw_2", [(52, 13), (52, 5)])
     return finish(lv, (4, 46))
 
 
@@ -801,13 +837,16 @@ def level_24():
     lv.road([(14, 46), (30, 46)], 3, "metal")
     lv.line([(50, 3), (56, 16), (70, 20), (82, 22)], 3, "lava")
     lv.road([(56, 28), (58, 12)], 3, "metal")
-    compound(lv, 60, 34, 18, 14, "steel", ("w", 5, 3))  # the Inferno's three-gate arena
+    lv.box(60, 34, 18, 14, "steel", gaps=(("w", 5, 3), ("n", 8, 3), ("e", 5, 3)))  # the Inferno's three-gate arena
+    lv.clear(61, 35, 16, 12)
     start_area(lv, 4, 50)
     put(lv, "scorcher", 32, 44, "scorcher_1")
     put(lv, "resist80", 54, 40)
     put(lv, "resist80", 30, 38)
-    put(lv, "inferno", 70, 40, "inferno")
-    put(lv, "miniboss_gate3", 61, 40, "gates")
+    put(lv, "inferno", 73, 44, "inferno")
+    # The zone is the arena's middle, so whichever way a player comes in, all three gates shut.
+    put(lv, "miniboss_gate3", 68, 40, "gates", dict(gates_prop([(-8, 0, 90), (1, 6, 0), (9, 0, 90)]),
+                                                    **{"MiniBossActovator_v2.m_object": "/Level/Enemy/inferno"}))
     army(lv, route, [("scorcher", 5), ("corroder", 3), ("howler", 2), ("bulwark2", 3), ("prism", 3), ("stinger", 2)], 0.35, 0.98)
     put(lv, "hangar", 74, 8, "hangar_1")
     put(lv, "hangar", 44, 10, "hangar_2")
@@ -892,6 +931,8 @@ def level_27():
     coin_trail(lv, route, 9)
     secret(lv, 8, 6)
     lv.cover(26)
+    saw(lv, "saw_1", [(24, 30), (34, 30)])
+    saw(lv, "saw_2", [(72, 40), (82, 40)])
     return finish(lv, (4, 54))
 
 
