@@ -694,11 +694,8 @@ def level_17():
     secret(lv, 66, 38)
     lv.forest(3, 3, 25, 12, 0.3, "tree_pine")
     lv.cover(18)
-    # The first saw loops in open ground beside the road; the later ones run short corridors in the yards, clear of the road.
+    # The first saw loops in open ground beside the road, with room to stop and watch it.
     saw(lv, "saw_1", [(14, 24), (14, 28), (20, 28), (20, 24)], looped=True)
-    saw(lv, "saw_2", [(31, 12), (42, 12)])
-    saw(lv, "saw_3", [(53, 29), (64, 29)])
-    saw(lv, "saw_4", [(53, 34), (64, 34)])
     return finish(lv, (4, 38))
 
 
