@@ -134,6 +134,11 @@ def boss_arena(name, boss, music, boss_props=None):
     write(lv, name)
 
 
+def boss_second():
+    # The Overseer waits at its centre station, 12 tiles from either side station.
+    boss_arena("test_boss_second", "Prefabs/Boss/Overseer", "Boss_2")
+
+
 def boss_first():
     boss_arena("test_boss_first", "Prefabs/Boss/IronBeast", "Boss_1")
     # The same fight with a boss that a few shots finish, for the test of its death.
@@ -147,3 +152,4 @@ if __name__ == "__main__":
     turrets()
     crowd()
     boss_first()
+    boss_second()
