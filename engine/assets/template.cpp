@@ -315,6 +315,7 @@ class TemplateInstantiator {
     if (spec.has_position) o->local_position_ = spec.position;
     if (spec.has_rotation) o->local_rotation_ = spec.rotation;
     if (spec.has_scale) o->local_scale_ = spec.scale;
+    if (spec.has_position || spec.has_rotation || spec.has_scale) o->mark_world_dirty();
 
     for (auto& cs : spec.components) add_component(*o, cs);
     for (auto& child : spec.children) build(child, o, false, file);

@@ -155,6 +155,7 @@ void Object::set_parent(Object* parent, bool keep_world_position) {
   } else {
     scene_->adopt_root(std::move(owned));
   }
+  mark_world_dirty();
   if (keep_world_position) {
     set_position(world_pos);
     set_rotation(world_rot);
@@ -184,20 +185,17 @@ Object* Object::find(std::string_view path) const {
 void Object::set_local_position(Vec3 p) {
   local_position_ = p;
   ++transform_version_;
+  mark_world_dirty();
 }
 void Object::set_local_rotation(float degrees) {
   local_rotation_ = normalize_degrees(degrees);
   ++transform_version_;
+  mark_world_dirty();
 }
 void Object::set_local_scale(Vec2 s) {
   local_scale_ = s;
   ++transform_version_;
-}
-
-Vec3 Object::position() const {
-  if (!parent_) return local_position_;
-  Vec2 xy = parent_->transform_point(local_position_.xy());
-  return {xy, parent_->position().z + local_position_.z};
+  mark_world_dirty();
 }
 
 void Object::set_position(Vec3 world) {
@@ -209,18 +207,32 @@ void Object::set_position(Vec3 world) {
   set_local_position({local, world.z - parent_->position().z});
 }
 
-float Object::rotation() const {
-  return parent_ ? normalize_degrees(parent_->rotation() + local_rotation_) : local_rotation_;
-}
-
 void Object::set_rotation(float world_degrees) {
   set_local_rotation(parent_ ? world_degrees - parent_->rotation() : world_degrees);
 }
 
-Vec2 Object::lossy_scale() const {
-  if (!parent_) return local_scale_;
-  Vec2 p = parent_->lossy_scale();
-  return {p.x * local_scale_.x, p.y * local_scale_.y};
+void Object::mark_world_dirty() const {
+  if (world_dirty_) return;
+  world_dirty_ = true;
+  for (auto& c : children_) c->mark_world_dirty();
+}
+
+// The same arithmetic, in the same order, as composing the chain afresh on every call.
+void Object::refresh_world() const {
+  if (!parent_) {
+    world_position_ = local_position_;
+    world_rotation_ = local_rotation_;
+    world_scale_ = local_scale_;
+  } else {
+    const Object& p = *parent_;
+    if (p.world_dirty_) p.refresh_world();
+    Vec2 s = p.world_scale_;
+    Vec2 xy = p.world_position_.xy() + rotate({local_position_.x * s.x, local_position_.y * s.y}, p.world_rotation_);
+    world_position_ = {xy, p.world_position_.z + local_position_.z};
+    world_rotation_ = normalize_degrees(p.world_rotation_ + local_rotation_);
+    world_scale_ = {s.x * local_scale_.x, s.y * local_scale_.y};
+  }
+  world_dirty_ = false;
 }
 
 Vec2 Object::transform_point(Vec2 local) const {

@@ -58,12 +58,24 @@ class Object {
   void set_local_rotation(float degrees);
   Vec2 local_scale() const { return local_scale_; }
   void set_local_scale(Vec2 s);
-  Vec3 position() const;
+  Vec3 position() const {
+    if (!parent_) return local_position_;
+    if (world_dirty_) refresh_world();
+    return world_position_;
+  }
   void set_position(Vec3 world);
   void set_position(Vec2 world) { set_position(Vec3(world, position().z)); }
-  float rotation() const;
+  float rotation() const {
+    if (!parent_) return local_rotation_;
+    if (world_dirty_) refresh_world();
+    return world_rotation_;
+  }
   void set_rotation(float world_degrees);
-  Vec2 lossy_scale() const;
+  Vec2 lossy_scale() const {
+    if (!parent_) return local_scale_;
+    if (world_dirty_) refresh_world();
+    return world_scale_;
+  }
   Vec2 up() const { return rotate({0, 1}, rotation()); }
   Vec2 right() const { return rotate({1, 0}, rotation()); }
   Vec2 transform_point(Vec2 local) const;
@@ -140,6 +152,11 @@ class Object {
   void set_scene_recursive(Scene& scene);
   std::unique_ptr<Object> detach_from_parent();
   void on_parent_changed();
+  // The world pose is kept from the last time it was asked for; a change of this object's
+  // local pose or parent marks it and everything below it stale. A stale object's children
+  // are always stale too, so marking stops at the first one already marked.
+  void mark_world_dirty() const;
+  void refresh_world() const;
 
   Scene* scene_;
   std::string name_;
@@ -159,6 +176,10 @@ class Object {
   float local_rotation_ = 0;
   Vec2 local_scale_{1, 1};
   uint32_t transform_version_ = 0;
+  mutable bool world_dirty_ = true;
+  mutable float world_rotation_ = 0;
+  mutable Vec3 world_position_;
+  mutable Vec2 world_scale_{1, 1};
   LifeTokenPtr life_ = std::make_shared<LifeToken>(LifeToken{this});
 };
 

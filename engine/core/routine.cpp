@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -88,7 +89,7 @@ RoutineId RoutineScheduler::start(Component& owner, Routine routine) {
     r = free_.back();
     free_.pop_back();
   } else {
-    r = &records_.emplace_back();
+    r = grow();
   }
   r->owner = &owner;
   r->scheduler = this;
@@ -106,6 +107,21 @@ RoutineId RoutineScheduler::start(Component& owner, Routine routine) {
   RoutineId id{r, r->serial};
   resume(*r);  // runs at once up to its first wait
   return id;
+}
+
+RoutineRecord* RoutineScheduler::grow() {
+  // Records come in doubling batches and the queues keep room for all of them, so a battle
+  // whose routines overlap a little more than before seldom reaches for the heap.
+  std::size_t batch = std::max<std::size_t>(kRecordBatch, records_.size());
+  free_.reserve(records_.size() + batch);
+  for (std::size_t i = 0; i < batch; ++i) free_.push_back(&records_.emplace_back());
+  std::size_t room = 2 * records_.size();
+  frame_queue_.reserve(room);
+  fixed_queue_.reserve(room);
+  due_.reserve(room);
+  RoutineRecord* r = free_.back();
+  free_.pop_back();
+  return r;
 }
 
 void RoutineScheduler::register_wait(Routine::Handle leaf, WaitKind kind, int64_t duration_us) {
@@ -177,14 +193,17 @@ bool RoutineScheduler::due(const Entry& e) const {
 }
 
 void RoutineScheduler::drain(std::vector<Entry>& queue) {
-  scratch_.clear();
   due_.clear();
-  for (const Entry& e : queue) {
+  // Compacted in place: the waits that go on keep their order at the front.
+  std::size_t kept = 0;
+  for (std::size_t i = 0, n = queue.size(); i < n; ++i) {
+    const Entry& e = queue[i];
     if (e.record->ticket != e.ticket) continue;  // stopped or superseded
-    (due(e) ? due_ : scratch_).push_back(e);
+    if (due(e)) due_.push_back(e);
+    else queue[kept++] = e;
   }
-  queue.swap(scratch_);
-  // Resume in the order the waits began; new waits go to the (now swapped) queue.
+  queue.resize(kept);
+  // Resume in the order the waits began; new waits join the queue after the kept ones.
   for (std::size_t i = 0; i < due_.size(); ++i) {
     Entry e = due_[i];
     if (e.record->ticket == e.ticket) resume(*e.record);

@@ -57,11 +57,13 @@ class RoutineScheduler {
   void release(RoutineRecord& r);
   bool due(const Entry& e) const;
   void drain(std::vector<Entry>& queue);
+  RoutineRecord* grow();
+  static constexpr std::size_t kRecordBatch = 64;
 
   Time& time_;
   std::deque<RoutineRecord> records_;
   std::vector<RoutineRecord*> free_;
-  std::vector<Entry> frame_queue_, fixed_queue_, scratch_, due_;
+  std::vector<Entry> frame_queue_, fixed_queue_, due_;
   uint64_t next_ticket_ = 1;
   std::size_t active_ = 0;
 };
