@@ -41,7 +41,7 @@ ROSTER = {
     "resist40": "Prefabs/Bonus/Effect/ResistAll40", "resist80": "Prefabs/Bonus/Effect/ResistAll80",
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
-    "boss1": "Prefabs/Boss/IronBeast", "boss_gate": "Prefabs/Boss/BossActivator",
+    "boss1": "Prefabs/Boss/IronBeast", "boss2": "Prefabs/Boss/Overseer", "boss_gate": "Prefabs/Boss/BossActivator",
     "miniboss_gate": "Prefabs/MiniBoss/Activator", "miniboss_gate2": "Prefabs/MiniBoss/Activator_v2",
     "miniboss_gate3": "Prefabs/MiniBoss/Activator_v3", "saw": "Prefabs/Trap/Saw",
     "energy_gate": "Prefabs/Building/EnergyGate",
@@ -694,11 +694,8 @@ def level_17():
     secret(lv, 66, 38)
     lv.forest(3, 3, 25, 12, 0.3, "tree_pine")
     lv.cover(18)
-    # The first saw loops in open ground beside the road; the later ones run short corridors in the yards, clear of the road.
+    # The first saw loops in open ground beside the road, with room to stop and watch it.
     saw(lv, "saw_1", [(14, 24), (14, 28), (20, 28), (20, 24)], looped=True)
-    saw(lv, "saw_2", [(31, 12), (42, 12)])
-    saw(lv, "saw_3", [(53, 29), (64, 29)])
-    saw(lv, "saw_4", [(53, 34), (64, 34)])
     return finish(lv, (4, 38))
 
 
@@ -937,7 +934,7 @@ def level_27():
 
 
 def level_28():
-    # The arena is centred on the world origin; the map is placed to hold it (see the notes).
+    # The Overseer carries its stations with it: it is placed mid-arena, 12 tiles clear of either side wall.
     lv = Level(28, "The Overseer", "KILL_THE_BOSS", 48, 64, "sky", "Boss_2")
     lv.border(3)
     approach = [(24, 60), (24, 44)]
