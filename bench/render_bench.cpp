@@ -4,7 +4,7 @@
 // interface (bars, icons, counters, sticks and buttons with text). Counters: "fps" for
 // building plus drawing, "outside_sdl" the share of that frame spent outside SDL's own
 // drawing calls (culling, sorting, vertices, interface layout), "allocs" heap allocations
-// per frame once warm (goal: 0).
+// per frame once warm (0: texts keep their layouts and pictures; glyphs are real, through SDL_ttf).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/platform/sdl/offscreen.h"
+#include "engine/platform/sdl/text/ttf_text_rasterizer.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_builder.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_engine.h"
 #include "engine/ui/ui_input.h"
 
 namespace {
@@ -39,6 +41,7 @@ struct BusyScene {
   bool ready = false;
 
   BusyScene(bool with_interface = false) {
+    engine::install_ttf_text_rasterizer();  // the texts render real glyphs, as in the game
     engine::ui_set_screen(runtime, {float(kWidth), float(kHeight)});
     engine::SpriteAtlas& atlas = engine::RenderContext::of(runtime).atlas();
     if (!atlas.find("Sprites/Ground/grass_00") || !atlas.find("Sprites/Tank/Player_1/hull")) return;
@@ -176,6 +179,7 @@ void BM_BuildFrame(benchmark::State& state) {
   state.counters["allocs"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
   state.counters["sprites"] = double(engine::RenderContext::of(scene.runtime).drawables().size() - kParticleSystems);
   state.counters["widgets"] = double(scene.widgets);
+  state.counters["real_glyphs"] = engine::TextEngine::shared().has_rasterizer() ? 1 : 0;  // else texts only measure
   state.counters["triangles"] = double(list.triangle_count());
   state.counters["batches"] = double(list.batches().size());
 }

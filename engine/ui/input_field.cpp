@@ -147,7 +147,7 @@ void InputField::draw_ui(UiPainter& painter, const UiNode& node) {
   UiFrame frame;
   if (!ui_frame_of(label->object(), painter.screen(), frame)) return;
   Rect r = frame.canvas_rect();
-  TextLayout layout = label->layout_for(frame.local.size());
+  const TextLayout& layout = label->layout_for(frame.local.size());
   Rect block = label->block_rect(r, layout);
   float prefix = TextEngine::shared().width(std::string_view(text).substr(0, caret_), label->font_file(), layout.size);
   float h = layout.line_height > 0 ? layout.line_height : float(label->font_size);

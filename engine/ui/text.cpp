@@ -26,7 +26,7 @@ int vertical(TextAnchor a) { return int(a) / 3; }    // 0 upper, 1 middle, 2 low
 
 }  // namespace
 
-std::string Text::resolved_font() {
+const std::string& Text::resolved_font() {
   if (font == font_key_) return font_file_;
   font_key_ = font;
   font_file_.clear();
@@ -57,21 +57,33 @@ void Text::apply_key() {
   text = texts.get(key);
 }
 
-TextLayout Text::layout_for(Vec2 box) {
+const TextLayout& Text::layout_for(Vec2 box) {
   apply_key();
-  TextStyle style{resolved_font(), font_size, wrap, line_spacing};
-  std::string key = style.font + '\x1f' + std::to_string(font_size) + '\x1f' + (wrap ? '1' : '0') + '\x1f' +
-                    std::to_string(line_spacing) + '\x1f' + std::to_string(box.x) + '\x1f' + std::to_string(box.y) +
-                    '\x1f' + (best_fit ? std::to_string(min_size) + ':' + std::to_string(max_size) : "-") + '\x1f' + text;
-  if (key == layout_key_) return layout_;
+  const std::string& file = resolved_font();
+  LayoutInputs& in = layout_inputs_;
   TextEngine& engine = TextEngine::shared();
+  if (in.valid && in.engine_version == engine.version() && in.font_size == font_size && in.wrap == wrap && in.line_spacing == line_spacing && in.box == box &&
+      in.best_fit == best_fit && (!best_fit || (in.min_size == min_size && in.max_size == max_size)) &&
+      in.font_file == file && in.text == text)
+    return layout_;
+  TextStyle style{file, font_size, wrap, line_spacing};
   if (best_fit) style.size = best_fit_size(text, style, box, min_size, max_size, engine);
   layout_ = layout_text(text, style, box.x, engine);
-  layout_key_ = std::move(key);
+  in.valid = true;
+  in.engine_version = engine.version();
+  in.font_file = file;
+  in.text = text;
+  in.font_size = font_size;
+  in.wrap = wrap;
+  in.line_spacing = line_spacing;
+  in.box = box;
+  in.best_fit = best_fit;
+  in.min_size = min_size;
+  in.max_size = max_size;
   return layout_;
 }
 
-TextLayout Text::current_layout() {
+const TextLayout& Text::current_layout() {
   UiFrame frame;
   Vec2 box{0, 0};
   if (ui_frame_of(object(), UiSystem::of(runtime()).screen_size(), frame)) box = frame.local.size();
@@ -85,23 +97,40 @@ Rect Text::block_rect(const Rect& r, const TextLayout& layout) const {
   return {{x, top - e.y}, {x + e.x, top}};
 }
 
+bool Text::same_picture(const TextLayout& layout, int px) const {
+  const PictureInputs& in = rendered_;
+  if (!in.valid || in.engine_version != TextEngine::shared().version() || in.px != px || in.horizontal != horizontal(alignment) || in.line_spacing != line_spacing ||
+      in.font_file != font_file_ || in.lines.size() != layout.lines.size())
+    return false;
+  for (std::size_t i = 0; i < in.lines.size(); ++i)
+    if (in.lines[i] != layout.lines[i].text) return false;
+  return true;
+}
+
 void Text::draw_ui(UiPainter& painter, const UiNode& node) {
   apply_key();
   Color c = final_color(node);
   if (!(c.a > 0) || text.empty()) return;
   Rect r = node.frame.canvas_rect();
-  TextLayout layout = layout_for(node.frame.local.size());
+  const TextLayout& layout = layout_for(node.frame.local.size());
   // Scaled objects (a button's pop) draw their text larger, not laid out again.
   int px = int(std::lround(float(layout.size) * painter.scale() * std::fabs(node.frame.scale.y)));
   if (px < 1 || layout.lines.empty()) return;
 
   TextEngine& engine = TextEngine::shared();
   const std::string& file = font_file_;
-  std::string key = file + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(horizontal(alignment)) + '\x1f' +
-                    std::to_string(line_spacing);
-  for (auto& l : layout.lines) key += '\n' + l.text;
   TextureRegistry& textures = painter.textures();
-  if (key != rendered_key_ || !textures.find(texture_)) {
+  if (!same_picture(layout, px) || (rendered_w_ > 0 && !textures.find(texture_))) {
+    // Remembered even when nothing can be drawn, so a failing text is not tried again every frame.
+    rendered_.valid = true;
+    rendered_.engine_version = engine.version();
+    rendered_.font_file = file;
+    rendered_.px = px;
+    rendered_.horizontal = horizontal(alignment);
+    rendered_.line_spacing = line_spacing;
+    rendered_.lines.resize(layout.lines.size());
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) rendered_.lines[i] = layout.lines[i].text;
+    rendered_w_ = rendered_h_ = 0;
     // Compose every line into one picture, aligned within the widest line.
     float step = engine.line_height(file, px) * (line_spacing > 0 ? line_spacing : 1.0f);
     std::vector<TextImage> images(layout.lines.size());
@@ -128,10 +157,11 @@ void Text::draw_ui(UiPainter& painter, const UiNode& node) {
     }
     if (!textures.find(texture_)) texture_ = textures.create(w, h);
     textures.set_pixels(texture_, w, h, pixels.data());
-    rendered_key_ = std::move(key);
     rendered_w_ = w;
     rendered_h_ = h;
   }
+
+  if (rendered_w_ <= 0 || rendered_h_ <= 0) return;
 
   // Place the picture by the alignment, on whole pixels so glyphs stay crisp.
   Rect rs = painter.to_screen(r);

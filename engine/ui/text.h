@@ -2,6 +2,7 @@
 // A UTF-8 text laid out in its object's rectangle: font size in canvas units, alignment,
 // wrapping, best fit, and a shadow or outline so it reads over any background.
 #include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/graphic.h"
@@ -65,9 +66,10 @@ class Text : public Graphic {
   }
 
   // The layout in a box of the given size (canvas units), best fit applied.
-  TextLayout layout_for(Vec2 box);
+  // Held by the text until the next call with other inputs.
+  const TextLayout& layout_for(Vec2 box);
   // The layout in the object's current rectangle (the screen as the interface knows it).
-  TextLayout current_layout();
+  const TextLayout& current_layout();
   // The size the text is drawn at (best fit's choice, or font_size).
   int resolved_font_size() { return current_layout().size; }
   // The font file the font setting resolves to (empty: the default font).
@@ -80,16 +82,39 @@ class Text : public Graphic {
   void on_destroy() override;
 
  private:
-  std::string resolved_font();
+  const std::string& resolved_font();
   void apply_key();
+  bool same_picture(const TextLayout& layout, int px) const;
+
+  // What the cached layout and picture were made from, compared field by field so a
+  // steady frame allocates nothing (strings are reassigned only when they change).
+  struct LayoutInputs {
+    bool valid = false;
+    uint32_t engine_version = 0;
+    std::string font_file, text;
+    int font_size = 0;
+    bool wrap = false;
+    float line_spacing = 0;
+    Vec2 box;
+    bool best_fit = false;
+    int min_size = 0, max_size = 0;
+  };
+  struct PictureInputs {
+    bool valid = false;
+    uint32_t engine_version = 0;
+    std::string font_file;
+    int px = 0, horizontal = 0;
+    float line_spacing = 0;
+    std::vector<std::string> lines;
+  };
 
   uint32_t key_version_ = 0;  // the text table's version the key was last looked up in
 
   std::string font_key_, font_file_;  // the font setting last resolved, and its file
-  std::string layout_key_;
+  LayoutInputs layout_inputs_;
   TextLayout layout_;
   TextureHandle texture_;  // the laid-out lines, rendered at the drawn pixel size
-  std::string rendered_key_;
+  PictureInputs rendered_;
   int rendered_w_ = 0, rendered_h_ = 0;
 };
 

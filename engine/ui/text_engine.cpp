@@ -26,6 +26,7 @@ TextEngine& TextEngine::shared() {
 void TextEngine::use_rasterizer(std::unique_ptr<TextRasterizer> r) {
   rasterizer_ = std::move(r);
   given_ = rasterizer_ != nullptr;
+  ++version_;
   widths_.clear();
   heights_.clear();
 }
@@ -34,6 +35,7 @@ TextRasterizer* TextEngine::rasterizer() {
   if (!rasterizer_ && !given_) {
     rasterizer_ = make_text_rasterizer();
     if (rasterizer_) {
+      ++version_;
       widths_.clear();  // estimates made before the backend came up
       heights_.clear();
     }

@@ -2,6 +2,7 @@
 // Measuring and rendering lines of text for the interface, through the installed
 // TextRasterizer (SDL_ttf in the SDL backend, headless too). Without one, widths are a
 // rough estimate and nothing is drawn, so layout still works everywhere.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ class TextEngine {
   void use_rasterizer(std::unique_ptr<TextRasterizer> rasterizer);
   // Whether real glyph metrics are in use (a rasterizer exists).
   bool has_rasterizer();
+  // Changes whenever the rasterizer does, so cached layouts and pictures know to redo.
+  uint32_t version() const { return version_; }
 
   // Widths and line heights in pixels of a font at a pixel size.
   float width(std::string_view utf8, const std::string& font, int size);
@@ -31,6 +34,7 @@ class TextEngine {
   TextRasterizer* rasterizer();
   std::unique_ptr<TextRasterizer> rasterizer_;
   bool given_ = false;
+  uint32_t version_ = 0;
   std::unordered_map<std::string, float> widths_;
   std::unordered_map<std::string, float> heights_;
 };

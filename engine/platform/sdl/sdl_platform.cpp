@@ -42,6 +42,25 @@ void choose_headless_drivers() {
   setenv("ALSOFT_DRIVERS", "null", 0);  // OpenAL too, unless the caller chose an output
 }
 
+// Mesa's CPU emulation of OpenGL (llvmpipe, softpipe) costs far more than SDL's own software
+// renderer drawing straight into the window.
+bool renderer_is_emulated_gl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get_string) return false;
+  const unsigned char* name = get_string(0x1F01);  // GL_RENDERER
+  if (!name) return false;
+  std::string text(reinterpret_cast<const char*>(name));
+  return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos;
+}
+
+// The player's own choice of renderer (SDL's variables) always wins.
+bool renderer_chosen_by_user() {
+  return std::getenv("SDL_RENDER_DRIVER") || std::getenv("SDL_FRAMEBUFFER_ACCELERATION");
+}
+
 class SdlPlatform : public Platform {
  public:
   ~SdlPlatform() override { close(); }
@@ -74,16 +93,18 @@ class SdlPlatform : public Platform {
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, flags);
-    if (!window_) {
-      log(std::string("cannot open a window: ") + SDL_GetError());
-      close();
-      return false;
+    if (!create_window_and_renderer(flags)) return false;
+    if (renderer_ && !renderer_chosen_by_user() && renderer_is_emulated_gl(renderer_)) {
+      // A fresh window too: the software renderer on a window that held a GL context ran 5x slower.
+      SDL_DestroyRenderer(renderer_);
+      SDL_DestroyWindow(window_);
+      renderer_ = nullptr;
+      window_ = nullptr;
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      log("OpenGL is emulated on the CPU; using the software renderer");
+      if (!create_window_and_renderer(flags)) return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       log(std::string("cannot create a renderer: ") + SDL_GetError());
       close();
@@ -96,6 +117,20 @@ class SdlPlatform : public Platform {
     SDL_StopTextInput();  // only while an interface text field has focus
     last_counter_ = SDL_GetPerformanceCounter();
     opened_ = true;
+    return true;
+  }
+
+  bool create_window_and_renderer(Uint32 flags) {
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, flags);
+    if (!window_) {
+      log(std::string("cannot open a window: ") + SDL_GetError());
+      close();
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     return true;
   }
 
