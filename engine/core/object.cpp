@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 float normalize_degrees(float a) {
+  if (a >= 0.0f && a < 360.0f) return a;  // what fmod gives back, at a fraction of its cost
   a = std::fmod(a, 360.0f);
   if (a < 0) a += 360.0f;
   return a;

@@ -13,6 +13,7 @@ using physics_detail::to_b2;
 
 namespace {
 float normalized_degrees(float a) {
+  if (a >= 0.0f && a < 360.0f) return a;  // what fmod gives back, at a fraction of its cost
   a = std::fmod(a, 360.0f);
   return a < 0 ? a + 360.0f : a;
 }

@@ -41,7 +41,7 @@ ROSTER = {
     "resist40": "Prefabs/Bonus/Effect/ResistAll40", "resist80": "Prefabs/Bonus/Effect/ResistAll80",
     "resist2x": "Prefabs/Bonus/Effect/ResistAll2x",
     "animator": "Prefabs/Level/TileAnimator",
-    "boss1": "Prefabs/Boss/IronBeast", "boss_gate": "Prefabs/Boss/BossActivator",
+    "boss1": "Prefabs/Boss/IronBeast", "boss2": "Prefabs/Boss/Overseer", "boss_gate": "Prefabs/Boss/BossActivator",
     "miniboss_gate": "Prefabs/MiniBoss/Activator", "miniboss_gate2": "Prefabs/MiniBoss/Activator_v2",
     "miniboss_gate3": "Prefabs/MiniBoss/Activator_v3", "saw": "Prefabs/Trap/Saw",
     "energy_gate": "Prefabs/Building/EnergyGate",
@@ -934,7 +934,7 @@ def level_27():
 
 
 def level_28():
-    # The arena is centred on the world origin; the map is placed to hold it (see the notes).
+    # The Overseer carries its stations with it: it is placed mid-arena, 12 tiles clear of either side wall.
     lv = Level(28, "The Overseer", "KILL_THE_BOSS", 48, 64, "sky", "Boss_2")
     lv.border(3)
     approach = [(24, 60), (24, 44)]

@@ -19,6 +19,7 @@ float wrap_offset(float offset) {
 }
 
 float wrap_degrees(float a) {
+  if (a >= 0.0f && a < 360.0f) return a;  // what fmod gives back, at a fraction of its cost
   a = std::fmod(a, 360.0f);
   return a < 0 ? a + 360.0f : a;
 }
