@@ -169,6 +169,7 @@ int run(const Options& options) {
     if (reloader) reloader->update(runtime);
     platform->draw(runtime);
     ++frames;
+    if (platform->wants_status() && frames % 10 == 1) platform->publish_status(frames, run_summary_json(runtime));
   }
   if (options.seconds >= 0 && runtime.time().time() + 1e-9 < options.seconds && frame_cap >= 0 && frames >= frame_cap &&
       options.frames < 0)

@@ -10,6 +10,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/input/virtual_input.h"
+#include "engine/io/float_text.h"
 #include "engine/io/read_file.h"
 #include "game/core/input_names.h"
 
@@ -93,10 +94,7 @@ std::string format_input_time(int64_t us) {
 }
 
 std::string format_input_value(float value) {
-  // The shortest text that reads back as the same float.
-  char text[32];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  return error == std::errc() ? std::string(text, end) : "0";
+  return engine::shortest_float_text(value);
 }
 
 InputRecorder::~InputRecorder() {

@@ -1,4 +1,8 @@
 # Finds the Debian packages the build needs; installs the missing ones first when allowed.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 if(TREADFIRE_INSTALL_DEPS)
   execute_process(COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/install-deps
                   RESULT_VARIABLE deps_result)

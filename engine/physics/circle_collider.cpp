@@ -1,5 +1,9 @@
 #include "engine/physics/circle_collider.h"
 
+#include <vector>
+
+#include "engine/core/object.h"
+
 namespace engine {
 
 void CircleCollider::set_radius(float radius) {
@@ -13,6 +17,14 @@ ColliderShape CircleCollider::shape() const {
   s.offset = offset();
   s.radius = radius_;
   return s;
+}
+
+CircleCollider* solid_circle_of(const Object& o) {
+  std::vector<CircleCollider*> circles;
+  o.get_components(circles);
+  for (auto* c : circles)
+    if (!c->is_trigger()) return c;
+  return nullptr;
 }
 
 }  // namespace engine

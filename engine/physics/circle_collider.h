@@ -17,4 +17,7 @@ class CircleCollider : public Collider {
   float radius_ = 0.5f;
 };
 
+// The object's first circle that is not a trigger (a tank's body), or null.
+CircleCollider* solid_circle_of(const Object& o);
+
 }  // namespace engine

@@ -38,6 +38,9 @@ class Platform {
   // Language, addresses, quitting, the clock: the real device when there is a window, a
   // FakeDevice (clock fixed) headless.
   virtual Device& device() = 0;
+  // A page can show the run's summary line (read-only, for tests); others ignore it.
+  virtual bool wants_status() const { return false; }
+  virtual void publish_status(int64_t frames, const std::string& summary_json) {}
   // The folder for the player's saved data.
   virtual std::string preference_path() const = 0;
   virtual void close() = 0;

@@ -32,13 +32,7 @@ void BossManager_1::on_create() {
   m_gun_boss = weak_of(find_on_child<GunBoss_1>(o, "turret/gun"));
   m_move_to_point = weak_of(o.get_component<TankEnemyMoveToPoint>());
   m_stats_script = weak_of(o.get_component<BossStatsScript>());
-  std::vector<engine::CircleCollider*> circles;
-  o.get_components(circles);
-  for (auto* c : circles)
-    if (!c->is_trigger()) {
-      m_cc2d = weak_of(c);
-      break;
-    }
+  m_cc2d = weak_of(engine::solid_circle_of(o));
   if (auto* driver = m_move_to_point.get())
     driver_subscription_ = driver->add_DelegateStateChanged([this](TankEnemyMoveToPoint::StateMove s) { slot_move_to_point(s); });
 }

@@ -17,13 +17,7 @@ using engine::Vec3;
 void EnemyBehaviour::on_create() {
   engine::Object& o = object();
   m_tank_enemy_move_to_point = weak_of(o.get_component<TankEnemyMoveToPoint>());
-  std::vector<engine::CircleCollider*> circles;
-  o.get_components(circles);
-  for (auto* c : circles)
-    if (!c->is_trigger()) {
-      m_cc2d = weak_of(c);
-      break;
-    }
+  m_cc2d = weak_of(engine::solid_circle_of(o));
 }
 
 void EnemyBehaviour::on_start() {

@@ -24,13 +24,7 @@ float enemy_heading_to(Vec2 from, Vec2 to) {
 void TankEnemyMoveToPoint::on_create() {
   engine::Object& o = object();
   m_rb2d = weak_of(o.get_component<engine::Rigidbody>());
-  std::vector<engine::CircleCollider*> circles;
-  o.get_components(circles);
-  for (auto* c : circles)
-    if (!c->is_trigger()) {
-      m_cc2d = weak_of(c);
-      break;
-    }
+  m_cc2d = weak_of(engine::solid_circle_of(o));
   m_enemy_stats = weak_of(o.get_component<EnemyStatsScript>());
   if (!m_rb2d || !m_cc2d || !m_enemy_stats)
     engine::log_once("TankEnemyMoveToPoint:" + o.name(), "TankEnemyMoveToPoint on '" + o.name() +

@@ -2,12 +2,10 @@
 
 #include <sstream>
 
-#include "engine/level/path_points.h"
-#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/physics/circle_collider.h"
+#include "game/core/road_points.h"
 
 namespace {
 
@@ -37,24 +35,12 @@ void WayPoints::on_create() {
 }
 
 void WayPoints::build_points_from_path() {
-  auto* path = object().get_component<engine::PathPoints>();
-  if (!path || path->empty()) return;
-  static const int kLayer = engine::layer_index("WayPoint");
-  engine::Scene& scene = object().scene();
-  for (std::size_t i = 0; i < path->size(); ++i) {
-    engine::Object* p = scene.create_object("point_" + std::to_string(i), &object());
-    p->set_layer(kLayer);
-    p->set_position((*path)[i]);
-    auto* collider = p->add_component<engine::CircleCollider>();
-    collider->set_radius(m_point_radius);
-    collider->set_trigger(true);
-    auto* point = p->add_component<WayPoint>();
-    if (i < m_point_kinds.size()) point->m_state_way_point = m_point_kinds[i];
-    if (i < m_point_waits.size()) point->m_wait_second = m_point_waits[i] < 0 ? 0 : m_point_waits[i];
-    engine::ComponentRef<WayPoint> ref;
-    ref.target = point->weak_self<WayPoint>();
-    m_way_points.push_back(ref);
-  }
+  game::build_road_points<WayPoint>(object(), m_point_radius, m_point_kinds, m_point_waits,
+                                    [this](WayPoint* point, std::size_t) {
+                                      engine::ComponentRef<WayPoint> ref;
+                                      ref.target = point->weak_self<WayPoint>();
+                                      m_way_points.push_back(ref);
+                                    });
 }
 
 void WayPoints::on_start() {

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/io/float_text.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
@@ -26,9 +27,7 @@ namespace {
 
 // Settings are floats: written at their own precision (0.3, not 0.30000001192092896).
 double short_real(double v) {
-  char text[32];
-  auto end = std::to_chars(text, text + sizeof text, float(v)).ptr;
-  return std::strtod(std::string(text, end).c_str(), nullptr);
+  return std::strtod(engine::shortest_float_text(float(v)).c_str(), nullptr);
 }
 
 Json to_json(const engine::DataValue& v) {

@@ -45,7 +45,6 @@ void TankTrap::spawn_random(engine::Object* point) {
 }
 
 void TankTrap::teleport(const std::string& tank, engine::Object* point) {
-  engine::Runtime& rt = runtime();
   TeleportOrder order;
   order.tank = tank;
   order.at = point->position().xy();

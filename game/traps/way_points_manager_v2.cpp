@@ -9,6 +9,7 @@
 #include "engine/level/path_points.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/render/line_renderer.h"
+#include "game/core/road_points.h"
 
 namespace {
 engine::ComponentRef<WayPoint_v2> ref_of(WayPoint_v2* p) {
@@ -26,19 +27,8 @@ void WayPointsManager_v2::on_create() {
 void WayPointsManager_v2::build_points_from_path() {
   auto* path = object().get_component<engine::PathPoints>();
   if (!path || path->empty()) return;
-  static const int kLayer = engine::layer_index("WayPoint");
-  engine::Scene& scene = object().scene();
-  for (std::size_t i = 0; i < path->size(); ++i) {
-    engine::Object* p = scene.create_object("point_" + std::to_string(i), &object());
-    p->set_layer(kLayer);
-    p->set_position((*path)[i]);
-    auto* collider = p->add_component<engine::CircleCollider>();
-    collider->set_radius(m_point_radius);
-    collider->set_trigger(true);
-    auto* point = p->add_component<WayPoint_v2>();
-    if (i < m_point_kinds.size()) point->m_state_way_point = m_point_kinds[i];
-    if (i < m_point_waits.size()) point->m_wait_second = m_point_waits[i] < 0 ? 0 : m_point_waits[i];
-  }
+  game::build_road_points<WayPoint_v2>(object(), m_point_radius, m_point_kinds, m_point_waits,
+                                       [](WayPoint_v2*, std::size_t) {});
   // The groove the saw runs in, when the road draws one.
   if (auto* groove = object().get_component<engine::LineRenderer>()) {
     std::vector<engine::Vec3> line;

@@ -14,14 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HeadlessRun : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    char tmpl[] = "/tmp/treadfire-run-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string save_dir() const { return "--save-dir " + dir.string(); }
+struct HeadlessRun : test::RunFolderTest {
 };
 
 TEST_F(HeadlessRun, LaunchAndTestScenesPrintTheSummary) {

@@ -13,13 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct MenusRun : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    char tmpl[] = "/tmp/treadfire-menus-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+struct MenusRun : test::RunFolderTest {
   nlohmann::json stored() {
     std::ifstream in(dir / "store.json");
     return nlohmann::json::parse(in, nullptr, false);

@@ -13,19 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct BossRuns : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    char tmpl[] = "/tmp/treadfire-bosses-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+struct BossRuns : test::RunFolderTest {
   nlohmann::json run(const std::string& scene, const std::string& input, double seconds, const std::string& extra = "") {
-    std::ofstream(dir / "input.txt") << "0 Submit 1\n0.1 Submit 0\n" << input;
-    auto r = test::run_game("--headless --scene " + scene + " --seconds " + std::to_string(seconds) + " --input " +
-                            (dir / "input.txt").string() + " --save-dir " + dir.string() + extra);
-    EXPECT_EQ(r.exit_code, 0) << r.out;
-    return nlohmann::json::parse(r.summary());
+    return run_scripted(scene, input, seconds, extra);
   }
 };
 

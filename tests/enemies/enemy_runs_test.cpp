@@ -13,20 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct EnemyRuns : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    char tmpl[] = "/tmp/treadfire-enemies-XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+struct EnemyRuns : test::RunFolderTest {
   nlohmann::json run(const std::string& input, double seconds, const std::string& scene = "level_1") {
-    // The briefing is sent away first (its slide takes half a second of unscaled time).
-    std::ofstream(dir / "input.txt") << "0 Submit 1\n0.1 Submit 0\n" << input;
-    auto r = test::run_game("--headless --scene " + scene + " --seconds " + std::to_string(seconds) + " --input " +
-                            (dir / "input.txt").string() + " --save-dir " + dir.string());
-    EXPECT_EQ(r.exit_code, 0) << r.out;
-    return nlohmann::json::parse(r.summary());
+    return run_scripted(scene, input, seconds);
   }
 };
 

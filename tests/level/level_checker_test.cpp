@@ -2,6 +2,9 @@
 // the exit codes of treadfire --check-levels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -62,6 +65,46 @@ TEST(LevelChecker, CommandLineExitCodes) {
   auto missing = test::run_game("--check-levels " + kLevelFixtures + "no_such_map.tmj");
   EXPECT_EQ(missing.exit_code, 1) << missing.out;
   EXPECT_NE(missing.out.find("cannot open the map"), std::string::npos) << missing.out;
+}
+
+// good.tmj with an "origin" map property: a corner on the grid is fine, anything else is named.
+TEST(LevelChecker, MapOriginMustBeACornerOnTheGrid) {
+  std::ifstream in(kLevelFixtures + "good.tmj");
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  const std::string anchor = "\n \"properties\": [";  // the map's own, one space in
+  const std::size_t at = text.find(anchor);
+  ASSERT_NE(at, std::string::npos);
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "treadfire_origin_check.tmj";
+  struct Case {
+    const char* value;
+    const char* found;  // empty: the map is ok
+  };
+  for (Case c : {
+           Case{"\"17,8\"", ""},
+           Case{"\" 0 , 16 \"", ""},
+           Case{"\"34,0\"", ""},
+           Case{"\"17\"", "found \"17\""},
+           Case{"\"17,8,1\"", "found \"17,8,1\""},
+           Case{"\"1.5,2\"", "found \"1.5,2\""},
+           Case{"\"35,0\"", "\"35,0\" lies off the map"},
+           Case{"\"3,-1\"", "\"3,-1\" lies off the map"},
+       }) {
+    std::string map = text;
+    map.insert(at + anchor.size(), "{\"name\": \"origin\", \"type\": \"string\", \"value\": " + std::string(c.value) + "},");
+    std::ofstream(file) << map;
+    game::register_game_components();
+    std::ostringstream out;
+    const int code = check_levels({file.string()}, out);
+    if (*c.found == 0) {
+      EXPECT_EQ(code, 0) << c.value << "\n" << out.str();
+      continue;
+    }
+    EXPECT_EQ(code, 1) << c.value;
+    EXPECT_NE(out.str().find(file.string() + ": map property \"origin\": "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(c.found), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("X in 0 to 34 and Y in 0 to 16"), std::string::npos) << out.str();
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -20,10 +20,14 @@ namespace {
 
 void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
+// A folder of this test's own, so runs in parallel (other builds, other presets) never share it.
+fs::path fresh_dir(const char* name) {
+  std::string tmpl = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+  return mkdtemp(tmpl.data());
+}
+
 TEST(FileWatch, ReportsEachChangeOnce) {
-  fs::path dir = fs::temp_directory_path() / "treadfire_file_watch";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = fresh_dir("treadfire_file_watch");
   write(dir / "a.json", "{}");
   FileWatch watch;
   watch.set_files({(dir / "a.json").string(), (dir / "b.json").string()});
@@ -40,8 +44,7 @@ TEST(FileWatch, ReportsEachChangeOnce) {
 class LevelReloaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / "treadfire_reload_assets";
-    fs::remove_all(root_);
+    root_ = fresh_dir("treadfire_reload_assets");
     fs::create_directories(root_ / "levels");
     fs::create_directory_symlink(fs::absolute(TREADFIRE_SOURCE_ASSETS "/levels/tilesets"), root_ / "levels/tilesets");
     std::ifstream in(TREADFIRE_SOURCE_ASSETS "/levels/level_test.tmj");

@@ -21,6 +21,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "game/level/tiled_map_states.h"
 #include "game/register_game.h"
 
 namespace {
@@ -219,3 +220,39 @@ TEST_F(MapBinding, CheckingBuildsEverythingWithoutRunningAHook) {
 }
 
 }  // namespace
+
+// "origin": "2,4" puts the grid corner at column 2, row 4 (from the top) on world (0, 0): the
+// whole map moves by (-2, -2) and the camera's bounds come along.
+TEST(MapOrigin, MovesTilesObjectsRoadsAndCameraBoundsTogether) {
+  engine::Runtime rt;
+  game::register_game_components();
+  engine::ComponentRegistry::global().add<LevelProbe>();
+  rt.assets().set_roots({std::string(TREADFIRE_TEST_FIXTURES) + "/level"});
+  engine::tiled::LoadResult loaded = engine::tiled::load_map(std::string(TREADFIRE_TEST_FIXTURES) + "/level/origin.tmj");
+  ASSERT_TRUE(loaded.ok()) << loaded.report();
+  engine::MapBindResult r = engine::bind_map(*loaded.map, rt.scene(), {});
+  EXPECT_TRUE(r.diagnostics.empty()) << r.diagnostics.front().text();
+  ASSERT_NE(r.map_root, nullptr);
+  expect_near(r.map_root->position().xy(), {-2, 4}, "the map's top-left corner");
+
+  engine::Object* scout = rt.scene().find("Level/Enemy/scout_a");
+  ASSERT_NE(scout, nullptr);
+  expect_near(scout->position().xy(), {-0.5f, 1.5f}, "an object");
+  engine::Object* road = rt.scene().find("Level/Roads/road_a");
+  ASSERT_NE(road, nullptr);
+  auto* points = road->get_component<engine::PathPoints>();
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->size(), 3u);
+  expect_near((*points)[0], {1 - 2.0f, 3 - 2.0f}, "a road's first point");
+
+  engine::Object* top_row = rt.scene().find("TileMap/Collision")->child(0);
+  expect_near(top_row->position().xy(), {4 - 2.0f, 5.5f - 2}, "the top row of walls");
+  engine::Object* walls = rt.scene().find("TileMap/walls");
+  ASSERT_NE(walls, nullptr);
+  expect_near(walls->position().xy(), {-2, 4}, "a tile layer's corner");
+
+  auto* states = r.map_root->add_component<TiledMapStates>();
+  EXPECT_EQ(states->PositionMap(), (engine::Vec3{-2, 4, 0}));
+  EXPECT_FLOAT_EQ(states->WidthMap(), 8);
+  EXPECT_FLOAT_EQ(states->HeightMap(), 6);
+}

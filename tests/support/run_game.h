@@ -6,7 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <stdlib.h>
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace test {
 
@@ -40,5 +44,27 @@ inline GameRun run_game(const std::string& args) {
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
+
+// A test with a fresh save folder of its own, removed afterwards.
+struct RunFolderTest : ::testing::Test {
+  std::filesystem::path dir;
+  void SetUp() override {
+    char tmpl[] = "/tmp/treadfire-run-XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string save_dir() const { return "--save-dir " + dir.string(); }
+
+  // Plays `scene` headless for `seconds` with the given input lines, after sending the briefing
+  // away (its slide takes half a second of unscaled time), and returns the summary line.
+  nlohmann::json run_scripted(const std::string& scene, const std::string& input, double seconds,
+                              const std::string& extra = "") {
+    std::ofstream(dir / "input.txt") << "0 Submit 1\n0.1 Submit 0\n" << input;
+    auto r = run_game("--headless --scene " + scene + " --seconds " + std::to_string(seconds) + " --input " +
+                      (dir / "input.txt").string() + " " + save_dir() + extra);
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    return nlohmann::json::parse(r.summary());
+  }
+};
 
 }  // namespace test

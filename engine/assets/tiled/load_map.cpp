@@ -1,5 +1,6 @@
 #include "engine/assets/tiled/load_map.h"
 
+#include <cstdio>
 #include <map>
 
 #include "engine/assets/tiled/collision.h"
@@ -40,6 +41,27 @@ void check_object_ids(const Map& map, Reporter& report) {
                          "names object " + std::to_string(ref->id) +
                              ", which the map does not hold (or which was left out)");
       }
+}
+
+// "origin": "X,Y", whole tiles on the map's grid, 0 to width and 0 to height.
+void read_origin(Map& map, Reporter& report) {
+  const Property* p = map.properties.find("origin");
+  if (!p) return;
+  const std::string place = "map property \"origin\"";
+  const std::string expected = "expected \"X,Y\": whole tiles with X in 0 to " + std::to_string(map.width) +
+                               " and Y in 0 to " + std::to_string(map.height) + " (the grid corner at world 0,0)";
+  const std::string* text = p->type() == PropertyType::String ? &std::get<std::string>(p->value) : nullptr;
+  int x = 0, y = 0, used = 0;
+  if (!text || std::sscanf(text->c_str(), " %d , %d %n", &x, &y, &used) != 2 || std::size_t(used) != text->size()) {
+    report.error(place, expected + (text ? ", found \"" + *text + "\"" : ", found a non-string value"));
+    return;
+  }
+  if (x < 0 || y < 0 || x > map.width || y > map.height) {
+    report.error(place, "\"" + *text + "\" lies off the map; " + expected);
+    return;
+  }
+  map.origin_column = x;
+  map.origin_row = y;
 }
 
 std::optional<Map> read_map(const std::string& path, Diagnostics& out) {
@@ -85,6 +107,7 @@ std::optional<Map> read_map(const std::string& path, Diagnostics& out) {
   map.tile_width = *tile_width;
   map.tile_height = *tile_height;
   map.properties = detail::read_properties(*root, report, "map");
+  read_origin(map, report);
   detail::TilesetList tilesets = detail::read_tilesets(fields, path);
   map.tilesets = tilesets.tilesets;
   detail::LayerContext context{report, tilesets, map};

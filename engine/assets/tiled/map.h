@@ -124,6 +124,9 @@ struct Map {
   int width = 0, height = 0;  // tiles
   int tile_width = 0, tile_height = 0;  // pixels
   Properties properties;
+  // The map property "origin" ("X,Y"): the grid corner X tiles from the left and Y tiles down
+  // from the top (Tiled's tile coordinates) sits at world (0, 0). Unset, the bottom-left does.
+  int origin_column = 0, origin_row = -1;  // row -1: the map's bottom edge (row = height)
   std::vector<Tileset> tilesets;  // sorted by first gid
   std::vector<TileLayer> tile_layers;
   std::vector<ObjectLayer> object_layers;

@@ -85,6 +85,7 @@ bool check_inside(Fields& fields, const Object& object, const ObjectLayer& layer
   WorldSpace space(map, layer);
   std::vector<Vec2> world = space.points(object);
   if (world.empty()) world.push_back(space.position(object));
+  const int shift_x = int(space.origin_shift().x), shift_y = int(space.origin_shift().y);
   for (Vec2 p : world) {
     if (space.contains(p)) continue;
     std::string what = object.kind == ObjectKind::Polyline || object.kind == ObjectKind::Polygon
@@ -92,8 +93,9 @@ bool check_inside(Fields& fields, const Object& object, const ObjectLayer& layer
                            : "its position";
     fields.report().error(
         fields.place(), what + " " + format_point(p) + " in world units lies outside the map; " +
-                            "expected x in 0 to " + std::to_string(map.width) +
-                            " and y in 0 to " + std::to_string(map.height) + " (saved x, y: " +
+                            "expected x in " + std::to_string(-shift_x) + " to " + std::to_string(map.width - shift_x) +
+                            " and y in " + std::to_string(-shift_y) + " to " + std::to_string(map.height - shift_y) +
+                            " (saved x, y: " +
                             format_point({object.x, object.y}) + " pixels)");
     return false;
   }

@@ -29,18 +29,24 @@ Vec2 turned(Vec2 pixels, float tiled_degrees) { return rotate(pixels, tiled_degr
 
 WorldSpace::WorldSpace(const Map& map, Vec2 layer_offset) : map_(&map), offset_(layer_offset) {}
 
-Vec2 WorldSpace::map_top_left() const { return {0, float(map_->height)}; }
+Vec2 WorldSpace::origin_shift() const {
+  int row = map_->origin_row < 0 ? map_->height : map_->origin_row;
+  return {float(map_->origin_column), float(map_->height - row)};
+}
+
+Vec2 WorldSpace::map_top_left() const { return Vec2{0, float(map_->height)} - origin_shift(); }
 Vec2 WorldSpace::map_size() const { return {float(map_->width), float(map_->height)}; }
 
 bool WorldSpace::contains(Vec2 world) const {
   constexpr float kSlack = 1e-4f;
+  world = world + origin_shift();
   return world.x >= -kSlack && world.y >= -kSlack && world.x <= map_->width + kSlack &&
          world.y <= map_->height + kSlack;
 }
 
 Vec2 WorldSpace::point(Vec2 pixels) const {
   Vec2 p = pixels + offset_;
-  return {p.x / map_->tile_width, map_->height - p.y / map_->tile_height};
+  return Vec2{p.x / map_->tile_width, map_->height - p.y / map_->tile_height} - origin_shift();
 }
 
 Vec2 WorldSpace::size(Vec2 pixels) const {

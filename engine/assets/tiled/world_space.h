@@ -1,7 +1,8 @@
 #pragma once
 // From Tiled's pixels (y down, rotation clockwise in degrees) to the game's world units (one tile
 // is one unit, y up, rotation counter-clockwise). The map covers world x in [0, width] and y in
-// [0, height]; Tiled's top-left corner is world (0, height). Rotations carry over exactly for
+// [0, height]; Tiled's top-left corner is world (0, height). A map with an "origin" is shifted
+// whole so that its origin corner lands on world (0, 0). Rotations carry over exactly for
 // square tiles, which levels use; with other tiles only points and sizes are exact.
 #include <vector>
 
@@ -20,6 +21,8 @@ class WorldSpace {
   // The map's top-left corner and its size, in world units.
   Vec2 map_top_left() const;
   Vec2 map_size() const;
+  // World (0, 0) on the unshifted map: zero unless the map sets an "origin".
+  Vec2 origin_shift() const;
   bool contains(Vec2 world) const;
 
   Vec2 point(Vec2 pixels) const;

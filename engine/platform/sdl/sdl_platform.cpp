@@ -30,6 +30,10 @@
 #include "engine/render/render_context.h"
 #include "engine/ui/ui_input.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -173,12 +177,18 @@ class SdlPlatform : public Platform {
     const double freq = double(SDL_GetPerformanceFrequency());
     const double target = 1.0 / double(options_.target_fps);
     double elapsed = double(SDL_GetPerformanceCounter() - last_counter_) / freq;
+#ifdef __EMSCRIPTEN__
+    // The page draws and takes input only while the game yields (SDL_Delay sleeps through
+    // asyncify), so every frame yields, even a late one.
+    SDL_Delay(elapsed < target ? Uint32((target - elapsed) * 1000.0) : 0);
+#else
     if (elapsed < target) {
       // Sleep, never spin: a frame a fraction of a millisecond short costs nothing, since the
       // game steps by the real length measured below.
       const double wait_ms = (target - elapsed) * 1000.0;
       if (wait_ms >= 1.0) SDL_Delay(Uint32(wait_ms));
     }
+#endif
     const uint64_t now = SDL_GetPerformanceCounter();
     const int64_t us = int64_t(double(now - last_counter_) * 1e6 / freq);
     last_counter_ = now;
@@ -203,6 +213,13 @@ class SdlPlatform : public Platform {
   Device& device() override { return options_.headless ? static_cast<Device&>(fake_device_) : sdl_device_; }
 
   // The same folder as headless runs use, so both see one store.
+#ifdef __EMSCRIPTEN__
+  bool wants_status() const override { return true; }
+  void publish_status(int64_t frames, const std::string& summary_json) override {
+    EM_ASM({ Module.treadfireFrames = $0; Module.treadfireSummary = UTF8ToString($1); }, double(frames),
+           summary_json.c_str());
+  }
+#endif
   std::string preference_path() const override { return fallback_->preference_path(); }
 
   void close() override {

@@ -1,0 +1,36 @@
+# The browser page: the same game compiled with emscripten. The asset generators run natively
+# (in TREADFIRE_NATIVE_BUILD, the release build by default) and their output is packed into the
+# page's data file, under the same paths the game reads on desktop.
+set(TREADFIRE_NATIVE_BUILD "${PROJECT_SOURCE_DIR}/build/release" CACHE PATH
+    "Native build whose generated assets the page packs")
+add_custom_target(treadfire_native_assets
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DNATIVE_BUILD=${TREADFIRE_NATIVE_BUILD}
+          -P ${PROJECT_SOURCE_DIR}/cmake/WebNativeAssets.cmake
+  COMMENT "Generating the assets natively in ${TREADFIRE_NATIVE_BUILD}" VERBATIM)
+add_dependencies(treadfire treadfire_native_assets)
+
+set(treadfire_font_dir /usr/share/fonts/truetype/dejavu)
+set_target_properties(treadfire PROPERTIES SUFFIX ".html" OUTPUT_NAME index
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
+set_property(TARGET treadfire APPEND PROPERTY LINK_DEPENDS
+  ${PROJECT_SOURCE_DIR}/web/shell.html ${PROJECT_SOURCE_DIR}/web/pre.js)
+target_link_options(treadfire PRIVATE
+  -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -sTOTAL_STACK=1048576 -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
+  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+  --shell-file ${PROJECT_SOURCE_DIR}/web/shell.html --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets"
+  "SHELL:--preload-file ${TREADFIRE_NATIVE_BUILD}/assets@${CMAKE_BINARY_DIR}/assets"
+  "SHELL:--preload-file ${treadfire_font_dir}/DejaVuSans.ttf@${treadfire_font_dir}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${treadfire_font_dir}/DejaVuSans-Bold.ttf@${treadfire_font_dir}/DejaVuSans-Bold.ttf")
+
+# ctest --preset web: the page played in Debian's Chromium with touch emulation.
+enable_testing()
+find_program(TREADFIRE_NODE node)
+if(TREADFIRE_NODE)
+  add_test(NAME browser_plays_page
+    COMMAND ${CMAKE_COMMAND} -DNODE=${TREADFIRE_NODE} -DTEST_DIR=${PROJECT_SOURCE_DIR}/tests/web
+            -DPAGE=${CMAKE_BINARY_DIR}/page -DSCREENSHOT=${CMAKE_BINARY_DIR}/browser_test.png
+            -P ${PROJECT_SOURCE_DIR}/cmake/WebBrowserTest.cmake)
+  set_tests_properties(browser_plays_page PROPERTIES TIMEOUT 240)
+endif()
