@@ -58,7 +58,7 @@ BeamHit burn_beam(engine::Component& owner, Vec2 origin, Vec2 dir, float length,
   if (cooldown <= 0) {
     cooldown = LaserGun::kDamageTick;
     if (auto* ds = damage_receiver_of(*nearest->collider)) {
-      float boost = Dravo::has_bit(target, Dravo::TypeObjectDamage::ENEMY) ? player_damage_boost(target) : 1.0f;
+      float boost = player_damage_boost(target);
       ds->Damage(rt.random().range(0.5f * float(damage) * boost, float(damage) * boost), target, type);
       if (ticks) ++*ticks;
     }
