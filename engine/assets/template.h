@@ -55,7 +55,7 @@ struct ObjectSpec {
   std::vector<ComponentSpec> components;
   std::vector<ObjectSpec> children;
   // Changes to the base's tree ("remove", "replace", "add"), made before components, children
-  // and overrides of this spec.
+  // and overrides of this description.
   std::vector<ObjectEdit> edits;
   // "Component.field" or "child/path:Component.field" -> value, applied after the build.
   std::vector<std::pair<std::string, DataValue>> overrides;
@@ -89,7 +89,7 @@ bool parse_object_spec(const DataValue& data, ObjectSpec& out, const std::string
 struct InstantiateOptions {
   Object* parent = nullptr;
   LoadErrors* errors = nullptr;  // build problems (edits, overrides) go here instead of the log
-  std::string file = "scene";    // names a spec's file in those messages
+  std::string file = "scene";    // names the description's file in those messages
   bool set_transform = false;
   Vec3 position;
   float rotation = 0;

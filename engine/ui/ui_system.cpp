@@ -249,10 +249,6 @@ void UiSystem::on_destroy() {
   canvases_.clear();
 }
 
-}  // namespace engine
-
-namespace engine {
-
 void UiSystem::update() {
   VirtualInput& input = runtime().input();
   if (input.get_button_down(kUiSubmit)) key(UiKey::kEnter);

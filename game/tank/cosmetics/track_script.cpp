@@ -62,7 +62,7 @@ void TrackScript::fixed_update() {
   engine::Vec2 v = rb->velocity();
   float speed = v.length();
   if (speed >= kMinSpeed) {
-    float step = (moving_forward(root->rotation(), v) ? speed : -speed) * dt;
+    float step = (moving_forward(heading, v) ? speed : -speed) * dt;
     m_offset_left += step;
     m_offset_right += step;
   } else if (float w = turned / dt; std::fabs(w) >= kMinSpeed) {
