@@ -29,10 +29,7 @@ void GameOver::on_start() {
   m_text_gold = weak_of(find_on_child<engine::Text>(o, "Panel/TextGold"));
   m_text_total_gold = weak_of(find_on_child<engine::Text>(o, "Panel/TextTotalGold"));
   fade_ = weak_of(find_on_child<FadeImage>(o, "ImageFade"));
-  if (FadeImage* fade = fade_.get()) {
-    fade->Black();
-    fade->SetFade(false);
-  }
+  fade_in_from_black(fade_.get());
   bind_child_button(o, "Panel/ButtonMenu", [this] { go_to_menu(); }, type_name());
   bind_child_button(o, "Panel/ButtonReplay", [this] { replay(); }, type_name());
   SoundManager::instance(runtime()).PlayMusic("Fail_1", false);
@@ -66,7 +63,5 @@ void GameOver::replay() { leave(Dravo::Constants::get_last_loaded_scene()); }
 void GameOver::leave(std::string scene) {
   if (leaving_) return;
   leaving_ = true;
-  engine::Runtime& rt = runtime();
-  if (FadeImage* fade = fade_.get()) fade->SetFade(true, [&rt, scene] { rt.load_scene(scene); });
-  else rt.load_scene(scene);
+  fade_to_black_then_load(fade_.get(), runtime(), std::move(scene));
 }

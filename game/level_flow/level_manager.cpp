@@ -270,7 +270,5 @@ void LevelManager::Replay() { leave_to(object().scene().name()); }
 void LevelManager::leave_to(std::string scene) {
   if (leaving_) return;
   leaving_ = true;
-  engine::Runtime& rt = runtime();
-  if (FadeImage* fade = m_fade_image.get()) fade->SetFade(true, [&rt, scene] { rt.load_scene(scene); });
-  else rt.load_scene(scene);
+  fade_to_black_then_load(m_fade_image.get(), runtime(), std::move(scene));
 }

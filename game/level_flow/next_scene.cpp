@@ -34,10 +34,7 @@ void NextScene::on_start() {
   m_button_replay = weak_of(bind_button("PanelNextLevel/ButtonReplay", [this] { replay(); }));
   m_button_next = weak_of(bind_button("PanelNextLevel/ButtonNext", [this] { next(); }));
 
-  if (FadeImage* fade = m_fade_image.get()) {
-    fade->Black();
-    fade->SetFade(false);
-  }
+  fade_in_from_black(m_fade_image.get());
   ShowPanel();
   SoundManager::instance(runtime()).PlayMusic("Success_2", false);
   start_routine(tally());
@@ -114,9 +111,7 @@ void NextScene::leave(const std::string& scene) {
   if (!take_buttons()) return;  // one choice per showing
   m_stop_escape = true;
   HidePanel();
-  engine::Runtime& rt = runtime();
-  if (FadeImage* fade = m_fade_image.get()) fade->SetFade(true, [&rt, scene] { rt.load_scene(scene); });
-  else rt.load_scene(scene);
+  fade_to_black_then_load(m_fade_image.get(), runtime(), scene);
 }
 
 void NextScene::exit() { leave(std::string(scene_names::kMenu)); }
