@@ -16,6 +16,7 @@
 #include "game/level_flow/scene_names.h"
 #include "game/panels/abstract_panel.h"
 #include "game/panels/fade_image.h"
+#include "game/panels/ui_parts.h"
 #include "game/sound/sound_manager.h"
 
 void GameOver::methods(engine::Methods<GameOver>& m) {
@@ -39,9 +40,7 @@ void GameOver::on_start() {
 void GameOver::show_score() { start_routine(count_up()); }
 
 engine::Routine GameOver::count_up() {
-  auto set = [](engine::Weak<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.get()) text->set_text(s);
-  };
+  auto set = [](engine::Weak<engine::Text>& t, std::string s) { ui_parts::set_text(t.get(), std::move(s)); };
   set(m_text_score, std::to_string(Dravo::Constants::ScoreLevel()));
   co_await engine::wait_seconds(0.5);
   // The total as stored: decimal text of a 64-bit number.

@@ -18,6 +18,7 @@
 #include "game/level_flow/scene_exists.h"
 #include "game/level_flow/scene_names.h"
 #include "game/panels/fade_image.h"
+#include "game/panels/ui_parts.h"
 #include "game/sound/sound_manager.h"
 
 void NextScene::on_start() {
@@ -68,9 +69,7 @@ engine::Routine NextScene::tally() {
   SaveLoadManager::SetInt(save_keys::kMoney, saturating_add(SaveCatalogue::money(), bonus));
   SaveLoadManager::save_all();
   co_await engine::wait_seconds(1);
-  auto set = [](engine::Weak<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.get()) text->set_text(s);
-  };
+  auto set = [](engine::Weak<engine::Text>& t, std::string s) { ui_parts::set_text(t.get(), std::move(s)); };
   auto add = [](engine::Weak<engine::Text>& t, const std::string& s) {
     if (engine::Text* text = t.get()) text->set_text(text->text + s);
   };
@@ -78,7 +77,7 @@ engine::Routine NextScene::tally() {
   co_await engine::wait_seconds(0.1);
   add(m_text_score, " * ");
   co_await engine::wait_seconds(0.1);
-  add(m_text_score, "10 ");
+  add(m_text_score, std::to_string(kCoinsPerKill) + " ");
   co_await engine::wait_seconds(0.1);
   add(m_text_score, "= ");
   co_await engine::wait_seconds(0.1);
