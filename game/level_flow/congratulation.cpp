@@ -14,10 +14,7 @@
 void Congratulation::on_start() {
   m_fade_image = weak_of(find_on_child<FadeImage>(object(), "ImageFade"));
   m_button_back = weak_of(bind_child_button(object(), "ButtonBack", [this] { back(); }, type_name()));
-  if (FadeImage* fade = m_fade_image.get()) {
-    fade->Black();
-    fade->SetFade(false);
-  }
+  fade_in_from_black(m_fade_image.get());
   SoundManager::instance(runtime()).PlayMusic("Monolith", true);
 }
 
@@ -29,7 +26,5 @@ void Congratulation::update() {
 void Congratulation::back() {
   if (leaving_) return;
   leaving_ = true;
-  engine::Runtime& rt = runtime();
-  if (FadeImage* fade = m_fade_image.get()) fade->SetFade(true, [&rt] { rt.load_scene(scene_names::kMenu); });
-  else rt.load_scene(scene_names::kMenu);
+  fade_to_black_then_load(m_fade_image.get(), runtime(), std::string(scene_names::kMenu));
 }

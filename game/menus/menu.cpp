@@ -100,10 +100,7 @@ void menu::on_disable() {
 }
 
 void menu::on_start() {
-  if (m_fade_image) {
-    m_fade_image->Black();
-    m_fade_image->SetFade(false);
-  }
+  fade_in_from_black(m_fade_image);
   ShowMenu();
   if (menus::consent_declined_by_language(runtime().device().language())) {
     SaveLoadManager::SetInt(save_keys::kResultGdpr, 1);
@@ -196,6 +193,5 @@ void menu::LoadLevel(const std::string& level) {
     next.set_PrevScene(std::string(scene_names::kMenu));
     rt->load_scene(scene_names::kTankShop);
   };
-  if (m_fade_image) m_fade_image->SetFade(true, go);
-  else go();
+  fade_to_black_then(m_fade_image, go);
 }
