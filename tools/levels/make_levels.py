@@ -637,7 +637,14 @@ def level_14():
     lv.border()
     approach = [(22, 56), (22, 40), (22, 30)]
     lv.road(approach, 4, "concrete")
-    # The arena, 32 x 24, with one gate facing the approach.
+    # The arena, 32 x 24, with one gate facing the approach. It fills the far end of the map, so
+    # no blind lane runs round behind it.
+    for y in range(2, 28):
+        for x in list(range(2, 6)) + list(range(38, 42)):
+            lv.solid[y][x] = "wall_stone"
+    for x in range(2, 42):
+        for y in (2, 3):
+            lv.solid[y][x] = "wall_stone"
     compound(lv, 6, 4, 32, 24, "wall_stone", ("s", 14, 4))
     lv.rect(7, 5, 30, 22, "concrete")
     start_area(lv, 21, 55)
