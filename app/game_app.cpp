@@ -8,6 +8,7 @@
 
 #include "app/input_script.h"
 #include "game/autoplay/autoplay.h"
+#include "app/page_status.h"
 #include "app/run_summary.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
@@ -97,7 +98,7 @@ struct PlaySession {
     if (reloader) reloader->update(rt);
     platform->draw(rt);
     ++frames;
-    if (platform->wants_status() && frames % 10 == 1) platform->publish_status(frames, run_summary_json(rt));
+    if (platform->wants_status() && frames % 10 == 1) platform->publish_status(frames, page_status_json(rt));
     return true;
   }
 

@@ -19,6 +19,7 @@ void run_one_frame(void* arg) {
   emscripten_cancel_main_loop();
   std::function<void()> finished = std::move(loop->finished);
   if (finished) finished();
+  EM_ASM({ if (Module.treadfireEnded) Module.treadfireEnded(); });
 }
 
 }  // namespace
@@ -35,9 +36,9 @@ bool touch_first() {
   return EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window) ? 1 : 0; }) != 0;
 }
 
-void publish_status(int64_t frames, const std::string& summary_json) {
-  EM_ASM({ Module.treadfireFrames = $0; Module.treadfireSummary = UTF8ToString($1); }, double(frames),
-         summary_json.c_str());
+void publish_status(int64_t frames, const std::string& status_json) {
+  EM_ASM({ Module.treadfireFrames = $0; Module.treadfireState = UTF8ToString($1); }, double(frames),
+         status_json.c_str());
 }
 
 }  // namespace engine::browser

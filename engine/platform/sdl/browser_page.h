@@ -14,7 +14,7 @@ namespace engine::browser {
 [[noreturn]] void run_frames(std::function<bool()> frame, std::function<void()> finished);
 // A phone or tablet: the on-screen controls come up first.
 bool touch_first();
-void publish_status(int64_t frames, const std::string& summary_json);
+void publish_status(int64_t frames, const std::string& status_json);
 
 }  // namespace engine::browser
 #endif

@@ -209,8 +209,8 @@ class SdlPlatform : public Platform {
   // The same folder as headless runs use, so both see one store.
 #ifdef __EMSCRIPTEN__
   bool wants_status() const override { return true; }
-  void publish_status(int64_t frames, const std::string& summary_json) override {
-    browser::publish_status(frames, summary_json);
+  void publish_status(int64_t frames, const std::string& status_json) override {
+    browser::publish_status(frames, status_json);
   }
   void run_frames(std::function<bool()> frame, std::function<void()> finished) override {
     browser::run_frames(std::move(frame), std::move(finished));
