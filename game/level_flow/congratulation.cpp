@@ -2,9 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/virtual_input.h"
 #include "engine/ui/button.h"
-#include "game/core/input_names.h"
+#include "game/core/back_key.h"
 #include "game/damage/part_lookup.h"
 #include "game/level_flow/scene_names.h"
 #include "game/panels/abstract_panel.h"
@@ -19,8 +18,7 @@ void Congratulation::on_start() {
 }
 
 void Congratulation::update() {
-  const engine::VirtualInput& in = runtime().input();
-  if (in.get_button_down(InputNames::Cancel) || in.get_button_down(InputNames::Back)) back();
+  if (back_pressed(runtime().input())) back();
 }
 
 void Congratulation::back() {

@@ -5,10 +5,9 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/virtual_input.h"
 #include "engine/ui/text.h"
+#include "game/core/back_key.h"
 #include "game/core/constants.h"
-#include "game/core/input_names.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
@@ -52,8 +51,7 @@ engine::Routine GameOver::count_up() {
 }
 
 void GameOver::update() {
-  const engine::VirtualInput& in = runtime().input();
-  if (in.get_button_down(InputNames::Cancel) || in.get_button_down(InputNames::Back)) go_to_menu();
+  if (back_pressed(runtime().input())) go_to_menu();
 }
 
 void GameOver::go_to_menu() { leave(std::string(scene_names::kMenu)); }

@@ -4,11 +4,10 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/virtual_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/back_key.h"
 #include "game/core/constants.h"
-#include "game/core/input_names.h"
 #include "game/core/saturating.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
@@ -99,8 +98,7 @@ engine::Routine NextScene::tally() {
 void NextScene::update() {
   // The first back press leaves as "exit" does; later ones are ignored.
   if (m_stop_escape) return;
-  const engine::VirtualInput& in = runtime().input();
-  if (in.get_button_down(InputNames::Cancel) || in.get_button_down(InputNames::Back)) {
+  if (back_pressed(runtime().input())) {
     m_stop_escape = true;
     exit();
   }
