@@ -34,23 +34,30 @@ void boss_die(EnemyStatsScript& stats, const std::string& sound, const engine::O
   if (auto* money = stats.m_money_throw.get()) money_at ? money->TrowMoney(money_at->position()) : money->TrowMoney();
 }
 
+bool boss_take_hit(EnemyStatsScript& stats, float d, TypeObjectDamage t) {
+  if (Dravo::has_bit(t, TypeObjectDamage::PLAYER)) return false;
+  auto& messenger = stats.runtime().messenger();
+  messenger.broadcast(GameEvents::TxN, stats.object().position(), damage_text(d));
+  stats.m_health -= d;
+  messenger.broadcast(GameEvents::EHP, stats.m_health, stats.m_max_health);
+  return true;
+}
+
+void light_fire(engine::Weak<FlamethrowerScript>& fire, bool& lit, engine::CallbackList<>& listeners, bool below) {
+  FlamethrowerScript* f = fire.get();
+  if (!below || (f ? f->is_playning() : lit)) return;
+  lit = true;
+  listeners.invoke();
+  if (f) f->SetPlayFire(true);
+}
+
 void BossStatsScript::Init() {
   m_burning = weak_of(find_on_child<FlamethrowerScript>(object(), "burning/ParticleFlames"));
   double_for_two_players(*this);
 }
 
 void BossStatsScript::SlotOnDamage(float d, TypeObjectDamage t, TypeDamage) {
-  if (Dravo::has_bit(t, TypeObjectDamage::PLAYER)) return;
-  auto& messenger = runtime().messenger();
-  messenger.broadcast(GameEvents::TxN, object().position(), damage_text(d));
-  m_health -= d;
-  messenger.broadcast(GameEvents::EHP, m_health, m_max_health);
-  FlamethrowerScript* fire = m_burning.get();
-  bool lit = fire ? fire->is_playning() : lit_;
-  if (m_health < m_max_health * kFirePercent / 100 && !lit) {
-    lit_ = true;
-    OnBurning.invoke();
-    if (fire) fire->SetPlayFire(true);
-  }
+  if (!boss_take_hit(*this, d, t)) return;
+  light_fire(m_burning, lit_, OnBurning, m_health < m_max_health * kFirePercent / 100);
   if (m_health <= 0) boss_die(*this, SoundDead, nullptr);
 }

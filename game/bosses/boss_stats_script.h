@@ -35,3 +35,9 @@ class BossStatsScript : public EnemyStatsScript {
 void boss_die(EnemyStatsScript& stats, const std::string& sound, const engine::Object* money_at);
 // Both bosses double their health in a two-player game.
 void double_for_two_players(EnemyStatsScript& stats);
+// A hit on either boss: the damage number shown and the health bar told; false for a hit from
+// its own side, which does nothing.
+bool boss_take_hit(EnemyStatsScript& stats, float d, Dravo::TypeObjectDamage t);
+// Lights a fire once when health falls below its share (`below`); `lit` stands in for a missing
+// effect, so the listeners hear it once either way.
+void light_fire(engine::Weak<FlamethrowerScript>& fire, bool& lit, engine::CallbackList<>& listeners, bool below);

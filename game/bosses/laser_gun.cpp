@@ -13,6 +13,7 @@
 #include "engine/pool/object_pool.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/damage/beam_target.h"
 #include "game/damage/damage_boost.h"
 #include "game/damage/damage_script.h"
 #include "game/damage/hit_receiver.h"
@@ -49,11 +50,7 @@ BeamHit burn_beam(engine::Component& owner, Vec2 origin, Vec2 dir, float length,
   engine::Runtime& rt = owner.runtime();
   std::vector<engine::RaycastHit> hits;
   engine::physics(rt).raycast_all(origin, dir, length, mask, hits);
-  const engine::RaycastHit* nearest = nullptr;
-  for (auto& h : hits) {
-    if (!h.collider || h.collider->is_trigger() || h.object() == &owner.object()) continue;
-    if (!nearest || h.distance < nearest->distance) nearest = &h;
-  }
+  const engine::RaycastHit* nearest = nearest_beam_target(hits, owner.object());
   if (!nearest) return {origin + dir * length, false};
   if (cooldown <= 0) {
     cooldown = LaserGun::kDamageTick;

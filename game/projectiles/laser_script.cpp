@@ -5,15 +5,15 @@
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/physics/collider.h"
-#include "game/damage/hit_receiver.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_world.h"
 #include "engine/pool/object_pool.h"
 #include "engine/render/animator.h"
 #include "engine/render/line_renderer.h"
-#include "game/damage/damage_script.h"
+#include "game/damage/beam_target.h"
 #include "game/damage/damage_boost.h"
+#include "game/damage/damage_script.h"
+#include "game/damage/hit_receiver.h"
 
 namespace {
 constexpr const char* kHideState = "LaserHide";
@@ -41,12 +41,7 @@ void LaserScript::fire() {
 
   std::vector<engine::RaycastHit> hits;
   engine::physics(rt).raycast_all(origin, dir, m_max_distance_laser, mask, hits);
-  const engine::RaycastHit* nearest = nullptr;
-  for (auto& h : hits) {
-    if (!h.collider || h.collider->is_trigger() || h.object() == &object()) continue;
-    if (h.distance >= kMaxHitDistance) continue;
-    if (!nearest || h.distance < nearest->distance) nearest = &h;
-  }
+  const engine::RaycastHit* nearest = nearest_beam_target(hits, object(), kMaxHitDistance);
 
   engine::Vec2 explosion_at;
   if (nearest) {

@@ -9,15 +9,16 @@ namespace shop {
 
 namespace {
 
-int32_t& counter(TankPropertyShop& tank, Stat stat) {
+// The stored counter of a stat, for reading (const tank) and for buying alike.
+int32_t TankPropertyShop::*counter(Stat stat) {
   switch (stat) {
-    case Stat::HEALTH: return tank.m_buy_health;
-    case Stat::ARMOR: return tank.m_buy_armor;
-    case Stat::SPEED: return tank.m_buy_speed;
-    case Stat::DAMAGE: return tank.m_buy_damage;
+    case Stat::HEALTH: return &TankPropertyShop::m_buy_health;
+    case Stat::ARMOR: return &TankPropertyShop::m_buy_armor;
+    case Stat::SPEED: return &TankPropertyShop::m_buy_speed;
+    case Stat::DAMAGE: return &TankPropertyShop::m_buy_damage;
     case Stat::RELOAD: break;
   }
-  return tank.m_buy_reload;
+  return &TankPropertyShop::m_buy_reload;
 }
 
 // Reads the tank's stored state over the table row; hide_fallback is used when "hide" is absent.
@@ -46,7 +47,7 @@ TankList list_tanks(const TankPropertyJson& table, std::string_view selected_key
 
 int step_cap(Stat stat) { return stat == Stat::HEALTH || stat == Stat::ARMOR ? 6 : 4; }
 
-int steps(const TankPropertyShop& tank, Stat stat) { return counter(const_cast<TankPropertyShop&>(tank), stat); }
+int steps(const TankPropertyShop& tank, Stat stat) { return tank.*counter(stat); }
 
 int next_step_price(const TankPropertyShop& tank, Stat stat) {
   switch (stat) {
@@ -85,7 +86,7 @@ bool pay(int price) {
 bool buy_step(TankPropertyShop& tank, Stat stat) {
   if (!can_add(tank, stat)) return false;
   if (!pay(next_step_price(tank, stat))) return false;
-  int32_t& n = counter(tank, stat);
+  int32_t& n = tank.*counter(stat);
   ++n;
   SaveLoadManager::SetInt(save_keys::tank_key(tank.m_type, step_suffix(stat)), n);
   SaveLoadManager::save_all();

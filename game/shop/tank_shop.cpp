@@ -190,11 +190,9 @@ void TankShop::UpdateWeaponImages() {
 
 void TankShop::UpdateButtons() {
   const param_tank& t = *m_curr_param_tank;
-  if (t.m_is_buy) {
-    for (engine::Button* b : {w_.add_hp, w_.add_arm, w_.add_speed, w_.add_reload}) ui_parts::set_interactable(b, true);
-    UpdateWeaponImages();
-  } else {
-    for (engine::Button* b : {w_.add_hp, w_.add_arm, w_.add_speed, w_.add_reload}) ui_parts::set_interactable(b, false);
+  for (engine::Button* b : {w_.add_hp, w_.add_arm, w_.add_speed, w_.add_reload}) ui_parts::set_interactable(b, t.m_is_buy);
+  if (!t.m_is_buy) {
+    // Over what UpdateWeaponImages set: a locked tank's weapons cannot be bought.
     for (int i = 1; i < 3; ++i) {
       if (w_.weapon_image[i]) w_.weapon_image[i]->set_sprite(m_plus_button_weapon_disable);
       ui_parts::set_interactable(w_.weapon_button[i], false);

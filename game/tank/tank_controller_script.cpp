@@ -33,10 +33,11 @@ engine::Object* find_descendant(engine::Object& root, std::string_view name) {
   return nullptr;
 }
 
-
-Vec2 normalized_or_zero(Vec2 v) {
-  float len = v.length();
-  return len <= 1e-5f ? Vec2{} : v / len;
+// Unit direction from the turret to the world point under the pointer (zero right on it).
+Vec2 pointer_aim(const engine::VirtualInput& input, const engine::Camera& camera, const engine::Object& turret) {
+  Vec2 p = input.pointer_position();
+  Vec3 world = camera.screen_to_world(Vec3{p.x, p.y, 0});
+  return (world.xy() - turret.position().xy()).normalized();
 }
 
 }  // namespace
@@ -95,9 +96,7 @@ void TankControllerScript::update() {
   bool comm_down = input.get_button_down(m_str_comm);
 
   if (comm_down && camera && turret) {
-    Vec2 p = input.pointer_position();
-    Vec3 world = camera->screen_to_world(Vec3{p.x, p.y, 0});
-    m_normal_rotate = Vec3(normalized_or_zero(world.xy() - turret->position().xy()), 0);
+    m_normal_rotate = Vec3(pointer_aim(input, *camera, *turret), 0);
     is_enemy_finded = false;
   }
 
@@ -113,9 +112,8 @@ void TankControllerScript::update() {
       input.get_button("AShot1") || Dravo::Constants::is_two_player)
     m_mouse_aim = false;
   if (m_mouse_aim && camera && turret) {
-    Vec2 p = input.pointer_position();
-    Vec3 world = camera->screen_to_world(Vec3{p.x, p.y, 0});
-    Vec2 aim = normalized_or_zero(world.xy() - turret->position().xy());
+    // A pointer resting on the turret keeps the last aim.
+    Vec2 aim = pointer_aim(input, *camera, *turret);
     if (aim.sqr_length() > 0) m_normal_rotate = Vec3(aim, 0);
     is_enemy_finded = false;
   }
@@ -138,7 +136,7 @@ void TankControllerScript::update() {
     } else {
       engine::Object* target = m_enemy_target.get();
       if (is_enemy_finded && target)
-        m_normal_rotate = Vec3(normalized_or_zero(target->position().xy() - object().position().xy()), 0);
+        m_normal_rotate = Vec3((target->position().xy() - object().position().xy()).normalized(), 0);
       turret->set_rotation(engine::rotation_onto(m_normal_rotate.xy()));
     }
   }
@@ -195,7 +193,7 @@ bool TankControllerScript::find_enemy() {
   float best = 1000;
   engine::Object* nearest = nullptr;
   for (engine::Collider* c : found) {
-    Vec2 dir = normalized_or_zero(c->object().position().xy() - here);
+    Vec2 dir = (c->object().position().xy() - here).normalized();
     if (engine::Object* seen = sight_ray(dir)) {
       float d = engine::distance(here, seen->position().xy());
       if (d < best) {
