@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "engine/audio/ogg_headers.h"
 #include "engine/io/read_file.h"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -81,6 +82,7 @@ std::unique_ptr<OggStream> OggStream::finish_open(stb_vorbis* v, int code, const
 constexpr std::size_t kFirstArena = std::size_t(256) << 10;
 constexpr std::size_t kLargestArena = std::size_t(16) << 20;
 
+
 template <class Open>
 std::unique_ptr<OggStream> OggStream::open_with_arena(Open open, const std::string& file, std::string& error) {
   for (std::size_t size = kFirstArena;; size *= 4) {
@@ -96,6 +98,17 @@ std::unique_ptr<OggStream> OggStream::open_with_arena(Open open, const std::stri
 }
 
 std::unique_ptr<OggStream> OggStream::open_file(const std::string& file, std::string& error) {
+  // Checked whole (one bulk read, half a megabyte for a track), then decoded from the file as it
+  // plays, so only the decoder stays in memory.
+  std::string bytes, why;
+  if (!read_regular_file(file, bytes, why)) {
+    error = file + ": cannot be opened (" + why + ")";
+    return nullptr;
+  }
+  if (std::string problem = check_vorbis_comment_lengths(bytes); !problem.empty()) {
+    error = file + ": " + problem;
+    return nullptr;
+  }
   return open_with_arena(
       [&](const stb_vorbis_alloc* alloc, int* code) { return stb_vorbis_open_filename(file.c_str(), code, alloc); },
       file, error);
@@ -104,6 +117,10 @@ std::unique_ptr<OggStream> OggStream::open_file(const std::string& file, std::st
 std::unique_ptr<OggStream> OggStream::open_memory(std::string_view bytes, const std::string& file, std::string& error) {
   if (bytes.size() > std::size_t(INT_MAX)) {
     error = file + ": too large";
+    return nullptr;
+  }
+  if (std::string problem = check_vorbis_comment_lengths(bytes); !problem.empty()) {
+    error = file + ": " + problem;
     return nullptr;
   }
   return open_with_arena(
