@@ -402,7 +402,8 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   }
 
   // A boss in sight is fought by rules of its own.
-  if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health}, m)) move = m;
+  if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health, goal_point_}, m))
+    move = m;
 
   // Stuck against something: back off at an angle, then carry on.
   if (now < unstick_until_) {

@@ -16,7 +16,9 @@
 #include "game/bosses/boss_stats_script_2.h"
 #include "game/bosses/gun_boos_2.h"
 #include "game/core/type_damage.h"
+#include "game/projectiles/bullet_script.h"
 #include "game/projectiles/rocket_script.h"
+#include "game/projectiles/rocket_script_v2.h"
 
 namespace autoplay {
 namespace {
@@ -27,8 +29,11 @@ constexpr float kBossSight = 13.0f;     // a boss this near, on screen, is fough
 constexpr double kThreatScanPeriod = 0.1;
 constexpr float kRocketWatch = 6.0f;    // rockets nearer than this are dodged
 constexpr float kMarkKeepOff = 3.0f;    // what a rocket coming down on a mark blasts
+constexpr double kImpactMemory = 2.5;   // how long after a mark has gone its rocket may still come
 constexpr float kBeamKeepOff = 2.2f;    // half a hull and some room either side of a beam
-constexpr float kBelowHover = 8.0f;     // under a hovering boss: within the gun's reach, far from its guns
+constexpr float kShelterSearch = 8.0f;  // cover further than this is not reached before the beams are
+constexpr float kSweepHalf = 6.0f;      // how far either side of a hovering boss the sweep below it runs
+constexpr float kShotWatch = 4.0f;      // shots nearer than this that would hit are stepped out of
 
 Vec2 direction_of(Vec2 v) {
   float l = v.length();
@@ -63,28 +68,51 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
   beams_charging_ = false;
   engine::Scene& scene = runtime.scene();
   std::vector<RocketScript*> rockets;
+  std::vector<RocketScriptV2*> rockets_v2;
   std::vector<RocketTargetBoss2*> marks;
   std::vector<LaserGunBoss_2*> lasers;
   for (std::size_t i = 0; i < scene.root_count(); ++i) {
     engine::Object& root = *scene.root(i);
     root.get_components_in_children(rockets);
+    root.get_components_in_children(rockets_v2);
     root.get_components_in_children(marks);
     root.get_components_in_children(lasers);
   }
-  for (RocketScript* r : rockets) {
-    Vec2 p = r->object().position().xy();
-    if (!r->object().active_in_hierarchy() || !on_screen(p, here, half) ||
-        !Dravo::has_bit(r->TypeObject(), Dravo::TypeObjectDamage::PLAYER))
-      continue;
-    Vec2 v = r->object().up();
-    if (auto* rb = r->object().get_component<engine::Rigidbody>(); rb && rb->velocity().sqr_length() > 0.01f)
-      v = rb->velocity();
+  auto rocket = [&](engine::Object& o, Dravo::TypeObjectDamage aimed_at) {
+    Vec2 p = o.position().xy();
+    if (!o.active_in_hierarchy() || !on_screen(p, here, half) || !Dravo::has_bit(aimed_at, Dravo::TypeObjectDamage::PLAYER))
+      return;
+    Vec2 v = o.up();
+    if (auto* rb = o.get_component<engine::Rigidbody>(); rb && rb->velocity().sqr_length() > 0.01f) v = rb->velocity();
     rockets_.push_back({p, v});
+  };
+  std::vector<BulletScript*> shots;
+  for (std::size_t i = 0; i < scene.root_count(); ++i) scene.root(i)->get_components_in_children(shots);
+  shots_.clear();
+  for (BulletScript* b : shots) {
+    Vec2 p = b->object().position().xy();
+    if (!b->object().active_in_hierarchy() || engine::distance(p, here) > kShotWatch + 1.0f ||
+        !Dravo::has_bit(b->TypeObject(), Dravo::TypeObjectDamage::PLAYER))
+      continue;
+    shots_.push_back({p, b->object().up() * b->Speed});
   }
+  for (RocketScript* r : rockets) rocket(r->object(), r->TypeObject());
+  for (RocketScriptV2* r : rockets_v2) rocket(r->object(), r->TypeObject());
+  // A mark shows where a rocket will come down; the rocket comes after the mark has gone, so the
+  // spot is kept in mind a while longer.
+  double now = runtime.time().time();
+  std::erase_if(impacts_, [&](const Impact& i) { return now > i.until; });
   for (RocketTargetBoss2* m : marks) {
     Vec2 p = m->object().position().xy();
-    if (m->object().active_in_hierarchy() && !m->m_is_finish && on_screen(p, here, half)) marks_.push_back(p);
+    if (!m->object().active_in_hierarchy() || m->m_is_finish || !on_screen(p, here, half)) continue;
+    marks_.push_back(p);
+    auto same = [&](const Impact& i) { return i.mark == m; };
+    if (auto it = std::find_if(impacts_.begin(), impacts_.end(), same); it != impacts_.end()) *it = {m, p, now + kImpactMemory};
+    else impacts_.push_back({m, p, now + kImpactMemory});
   }
+  for (const Impact& i : impacts_)
+    if (std::none_of(marks_.begin(), marks_.end(), [&](Vec2 p) { return engine::distance(p, i.position) < 0.05f; }))
+      marks_.push_back(i.position);
   for (LaserGunBoss_2* l : lasers) {
     if (!l->object().active_in_hierarchy() || !on_screen(l->object().position().xy(), here, half)) continue;
     if (auto* charge = l->m_laser_particle_manager.get(); charge && charge->m_is_activate) beams_charging_ = true;
@@ -121,37 +149,76 @@ Vec2 BossTactic::orbit(const NavGrid& grid, Vec2 here, Vec2 centre, float radius
   return move;
 }
 
-// A hovering boss fires its beams straight down and its guns at whoever is near: hold a lane
-// below it at the gun's reach, out of the beams' columns and off the marks.
+// A hovering boss fires its beams straight down and aims slow rounds at where a tank is: sweep
+// from side to side below it at the gun's reach, never still, out of the beams' columns while
+// they burn (or are about to), and under cover when they sweep this way.
 Vec2 BossTactic::hover_fight(engine::Runtime& runtime, const NavGrid& grid, const Situation& s, double now) {
   Vec2 boss = boss_.get()->position().xy();
-  bool beams = !beams_x_.empty() || beams_charging_;
-  if (now >= lane_until_) {
-    // Off to one side of it, changing sides now and then, so aimed bursts miss.
-    float side = s.here.x >= boss.x ? 1.f : -1.f;
-    if (runtime.random().range(0.0f, 1.0f) < 0.3f) side = -side;
-    lane_x_ = boss.x + side * runtime.random().range(3.0f, 5.0f);
-    lane_until_ = now + runtime.random().range(2.0f, 4.0f);
-  }
-  float want_x = lane_x_;
-  if (beams) {
-    // The columns the beams burn in, now or in a moment: the boss's own column and a gun either side.
-    float lo = boss.x - 1.0f - kBeamKeepOff, hi = boss.x + 1.0f + kBeamKeepOff;
+  float lo = boss.x - kSweepHalf, hi = boss.x + kSweepHalf;  // the span swept below it
+  if (!beams_x_.empty() || beams_charging_) {
+    // The columns the beams burn in, now or in a moment: a gun either side of the boss.
+    float beam_lo = boss.x - 1.0f - kBeamKeepOff, beam_hi = boss.x + 1.0f + kBeamKeepOff;
     for (float x : beams_x_) {
-      lo = std::min(lo, x - kBeamKeepOff);
-      hi = std::max(hi, x + kBeamKeepOff);
+      beam_lo = std::min(beam_lo, x - kBeamKeepOff);
+      beam_hi = std::max(beam_hi, x + kBeamKeepOff);
     }
-    if (s.here.x > lo && s.here.x < hi) want_x = s.here.x >= boss.x ? hi + 0.5f : lo - 0.5f;
-    else want_x = s.here.x >= boss.x ? std::max(s.here.x, hi + 0.5f) : std::min(s.here.x, lo - 0.5f);
+    if (s.here.x >= boss.x) {
+      lo = beam_hi;
+      hi = std::max(hi, beam_hi + 3.0f);
+    } else {
+      hi = beam_lo;
+      lo = std::min(lo, beam_lo - 3.0f);
+    }
+    // Beams sweeping this way: get under a piece of cover, where they stop.
+    bool sweeping_here = !beams_x_.empty() && std::fabs(boss_velocity_.x) > 0.5f &&
+                         (boss_velocity_.x > 0) == (s.here.x > boss.x);
+    Vec2 shelter;
+    if (sweeping_here && find_shelter(grid, s.here, boss, shelter)) {
+      Vec2 to = shelter - s.here;
+      return to.length() < 0.25f ? Vec2{} : direction_of(to) * std::min(1.0f, to.length() / 0.6f);
+    }
   }
-  Vec2 want{want_x, boss.y - std::min(kBelowHover, s.fight_distance + 3.0f)};
-  Vec2 move = direction_of(want - s.here) * std::min(1.0f, engine::distance(want, s.here) / 1.0f);
-  if (!grid.clear_line(s.here, s.here + direction_of(move) * 1.5f)) {
-    // Slide along whatever is in the way.
-    Vec2 along{move.x, 0};
-    move = grid.clear_line(s.here, s.here + direction_of(along) * 1.5f) ? direction_of(along) : Vec2{0, move.y};
+  if (s.here.x <= lo) sweep_sign_ = 1;
+  else if (s.here.x >= hi) sweep_sign_ = -1;
+  else if (now >= sweep_flip_at_) {
+    // Now and then turn back early, so the sweep has no beat to aim by.
+    if (runtime.random().range(0.0f, 1.0f) < 0.35f) sweep_sign_ = -sweep_sign_;
+    sweep_flip_at_ = now + runtime.random().range(1.0f, 2.0f);
+  }
+  float want_y = boss.y - std::min(s.fight_distance, s.view_half.y - 1.5f);  // it stays on screen
+  Vec2 move = direction_of(Vec2{sweep_sign_, std::clamp((want_y - s.here.y) / 1.5f, -1.0f, 1.0f)});
+  if (!grid.clear_line(s.here, s.here + move * 1.5f)) {
+    Vec2 across{sweep_sign_, 0};
+    if (grid.clear_line(s.here, s.here + across * 1.5f)) move = across;
+    else {
+      sweep_sign_ = -sweep_sign_;
+      move = direction_of(Vec2{sweep_sign_, move.y});
+    }
   }
   return move;
+}
+
+// The nearest spot right under a piece of cover two cells wide (a beam straight down stops on
+// it) that the tank can drive to in a line, below the boss.
+bool BossTactic::find_shelter(const NavGrid& grid, Vec2 here, Vec2 boss, Vec2& out) const {
+  Cell at = grid.cell_of(here);
+  float best = kShelterSearch;
+  int r = int(kShelterSearch) + 1;
+  for (int y = at.y - r; y <= at.y + r; ++y)
+    for (int x = at.x - r; x <= at.x + r; ++x) {
+      Cell a{x, y}, b{x + 1, y};
+      if (!grid.blocked(a) || !grid.blocked(b) || !grid.inside(a) || !grid.inside(b)) continue;
+      Cell under_a{x, y - 1}, under_b{x + 1, y - 1};
+      if (grid.blocked(under_a) || grid.blocked(under_b)) continue;
+      Vec2 spot = (grid.centre(under_a) + grid.centre(under_b)) * 0.5f - Vec2{0, 0.1f};
+      if (spot.y >= boss.y - 1.0f) continue;
+      float d = engine::distance(spot, here);
+      if (d < best && grid.clear_line(here, spot)) {
+        best = d;
+        out = spot;
+      }
+    }
+  return best < kShelterSearch;
 }
 
 bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const Situation& s, Vec2& move) {
@@ -190,7 +257,18 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
     scan(runtime, s.here, s.view_half);
     next_scan_ = now + kThreatScanPeriod;
   }
-  if (s.fetching_kit) return false;
+  // Driving to a kit is the ordinary player's business, unless the kit lies out of reach (behind
+  // the arena's gate): then the fight goes on.
+  if (s.fetching_kit) {
+    if (now >= kit_checked_at_ + 0.5 || engine::distance(s.kit, kit_checked_) > 0.5f) {
+      Cell goal = level.grid().cell_of(s.kit);
+      std::vector<Cell> route = level.grid().route(level.grid().cell_of(s.here), goal);
+      kit_reachable_ = !route.empty() && std::abs(route.back().x - goal.x) <= 1 && std::abs(route.back().y - goal.y) <= 1;
+      kit_checked_ = s.kit;
+      kit_checked_at_ = now;
+    }
+    if (kit_reachable_) return false;
+  }
   const NavGrid& grid = level.grid();
   Vec2 centre = boss->position().xy();
   move = hovering_ ? hover_fight(runtime, grid, s, now) : orbit(grid, s.here, centre, s.fight_distance, now);
@@ -204,6 +282,22 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
     if (engine::dot(across, to_me) < 0) across = -across;
     if (!grid.clear_line(s.here, s.here + across * 1.5f)) across = -across;
     move = direction_of(across * 2.0f + move);
+    break;
+  }
+  // A shot that would hit: step out of its line, keeping the way it was going if that does it.
+  // (The rolling boss's rounds are pinpricks: circling on does more good than stepping aside.)
+  for (const Threat& b : shots_) {
+    if (!hovering_) break;
+    Vec2 rel = s.here - b.position;
+    float speed = b.velocity.length();
+    if (speed < 0.1f) continue;
+    Vec2 dir = b.velocity / speed;
+    float ahead = engine::dot(rel, dir);
+    float miss = engine::dot(rel, left_of(dir));
+    if (ahead < 0 || ahead > kShotWatch || std::fabs(miss) > 0.8f) continue;
+    Vec2 step = left_of(dir) * (miss >= 0 ? 1.f : -1.f);
+    if (engine::dot(step, move) < 0 && grid.clear_line(s.here, s.here - step * 1.5f)) step = -step;
+    move = direction_of(step * 2.0f + move);
     break;
   }
   // A mark on the ground: a rocket comes down there. Leave the spot.

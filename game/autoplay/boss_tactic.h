@@ -26,7 +26,8 @@ class BossTactic {
     engine::Vec2 here, view_half;
     float health_share = 1;
     float fight_distance = 5;  // where the gun does its work
-    bool fetching_kit = false;  // the ordinary player is driving to a kit: let it
+    bool fetching_kit = false;  // the ordinary player is driving to a kit: let it, if it can get there
+    engine::Vec2 kit;
   };
 
   // Called every frame. True while a boss is in sight and close enough to fight: `move` is
@@ -42,6 +43,7 @@ class BossTactic {
   };
   void scan(engine::Runtime& runtime, engine::Vec2 here, engine::Vec2 half);
   engine::Vec2 orbit(const NavGrid& grid, engine::Vec2 here, engine::Vec2 centre, float radius, double now);
+  bool find_shelter(const NavGrid& grid, engine::Vec2 here, engine::Vec2 boss, engine::Vec2& out) const;
   engine::Vec2 hover_fight(engine::Runtime& runtime, const NavGrid& grid, const Situation& s, double now);
 
   void trace(engine::Vec2 here, float health_share, engine::Vec2 move, double now);
@@ -54,13 +56,23 @@ class BossTactic {
   double boss_seen_at_ = 0;
   double next_scan_ = 0;
   std::vector<Threat> rockets_;       // rockets in flight on screen, aimed at players
-  std::vector<engine::Vec2> marks_;  // ground marks where a rocket will come down
+  std::vector<Threat> shots_;         // enemy rounds close by
+  std::vector<engine::Vec2> marks_;  // ground marks where a rocket will come down, or has yet to
+  struct Impact {
+    const void* mark;  // which mark it was
+    engine::Vec2 position;
+    double until;
+  };
+  std::vector<Impact> impacts_;
   std::vector<float> beams_x_;        // straight-down beams now burning (their x)
   bool beams_charging_ = false;       // the hovering boss gathers light for its beams
   float orbit_sign_ = 1;
   double orbit_flip_at_ = -1e9;
-  float lane_x_ = 0;  // where below a hovering boss it holds
-  double lane_until_ = 0;
+  engine::Vec2 kit_checked_;
+  double kit_checked_at_ = -1e9;
+  bool kit_reachable_ = true;
+  float sweep_sign_ = 1;  // which way the sweep below a hovering boss runs
+  double sweep_flip_at_ = 0;
 };
 
 }  // namespace autoplay

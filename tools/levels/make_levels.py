@@ -962,28 +962,42 @@ def level_27():
 
 
 def level_28():
-    # The Overseer carries its stations with it: it is placed mid-arena, 12 tiles clear of either side wall.
+    # The Overseer carries its stations with it and its hover sways with the distance from the world
+    # origin: the arena (tiles 6-41 x 6-29) is centred on the origin and the boss hovers 3 units
+    # above it, 12 tiles clear of either side wall.
     lv = Level(28, "The Overseer", "KILL_THE_BOSS", 48, 64, "sky", "Boss_2")
+    lv.origin = (24, 18)
     lv.border(3)
     approach = [(24, 60), (24, 44)]
     lv.road(approach, 4, "concrete")
+    # The arena fills the far end of the deck: no blind ledge runs round behind it.
+    for y in range(3, 30):
+        for x in range(3, 48):
+            if not 6 <= x <= 41 or y < 6:
+                lv.paint(x, y, "void")
     compound(lv, 6, 6, 36, 24, "steel", ("s", 16, 4))
+    # Its beams burn straight down to the first solid thing: short bulkheads in the lower half are
+    # the only shelter from them, with room to drive round each.
+    for x in (11, 18, 28, 35):
+        lv.wall(x, 22, x + 1, 22, "steel")
     start_area(lv, 23, 59)
     army(lv, approach, [("triad", 2), ("glare", 2)], 0.2, 0.9)
-    put(lv, "boss2", 24, 10, "boss")
+    put(lv, "boss2", 24, 15, "boss")
     if exists(ROSTER.get("boss2", "boss2")):  # no gate to shut behind a stand-in
         put(lv, "boss_gate", 24, 28, "boss_gate")
     put(lv, "linger_zone", 9, 26, "zone_1", layer="Traps")
     put(lv, "linger_zone", 39, 26, "zone_2", layer="Traps")
+    # Kits one tile in from the side walls (a kit clears the cells round it, so never beside a wall).
     for y in (10, 16, 22):
         put(lv, "shield", 8, y)
-        put(lv, "shield", 40, y)
-    for x, y in ((8, 13), (40, 13), (8, 19), (40, 19)):
+        put(lv, "shield", 39, y)
+    for x, y in ((8, 13), (39, 13), (8, 19), (39, 19)):
         put(lv, "medkit", x, y)
     put(lv, "resist80", 14, 26)
     put(lv, "resist80", 34, 26)
     put(lv, "heal10", 18, 26)
     put(lv, "heal10", 30, 26)
+    kits(lv, approach, [], 0.3, 0.95)  # world 2's medkits on the way in
     coin_trail(lv, approach, 4)
     lv.cover(6, (4, 32, 40, 28))
     return finish(lv, (23, 59))

@@ -30,9 +30,7 @@
 #include "engine/render/render_context.h"
 #include "engine/ui/ui_input.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
+#include "engine/platform/sdl/browser_page.h"
 
 namespace engine {
 namespace {
@@ -175,13 +173,9 @@ class SdlPlatform : public Platform {
       return (frames_ * 1000000 + 30) / 60 - ((frames_ - 1) * 1000000 + 30) / 60;
     }
     const double freq = double(SDL_GetPerformanceFrequency());
+#ifndef __EMSCRIPTEN__  // a page's frames are paced by the browser
     const double target = 1.0 / double(options_.target_fps);
-    double elapsed = double(SDL_GetPerformanceCounter() - last_counter_) / freq;
-#ifdef __EMSCRIPTEN__
-    // The page draws and takes input only while the game yields (SDL_Delay sleeps through
-    // asyncify), so every frame yields, even a late one.
-    SDL_Delay(elapsed < target ? Uint32((target - elapsed) * 1000.0) : 0);
-#else
+    const double elapsed = double(SDL_GetPerformanceCounter() - last_counter_) / freq;
     if (elapsed < target) {
       // Sleep, never spin: a frame a fraction of a millisecond short costs nothing, since the
       // game steps by the real length measured below.
@@ -215,9 +209,11 @@ class SdlPlatform : public Platform {
   // The same folder as headless runs use, so both see one store.
 #ifdef __EMSCRIPTEN__
   bool wants_status() const override { return true; }
-  void publish_status(int64_t frames, const std::string& summary_json) override {
-    EM_ASM({ Module.treadfireFrames = $0; Module.treadfireSummary = UTF8ToString($1); }, double(frames),
-           summary_json.c_str());
+  void publish_status(int64_t frames, const std::string& status_json) override {
+    browser::publish_status(frames, status_json);
+  }
+  void run_frames(std::function<bool()> frame, std::function<void()> finished) override {
+    browser::run_frames(std::move(frame), std::move(finished));
   }
 #endif
   std::string preference_path() const override { return fallback_->preference_path(); }
@@ -274,6 +270,8 @@ class SdlPlatform : public Platform {
   static bool is_touch_first_device() {
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     return true;
+#elif defined(__EMSCRIPTEN__)
+    return browser::touch_first();
 #else
     return false;
 #endif
