@@ -108,13 +108,14 @@ class Level:
         if name:
             self.roads.append((name, [(x, y) for x, y in points], bridges or []))
 
-    def wall(self, x0, y0, x1, y1, kind="wall_stone"):
+    def wall(self, x0, y0, x1, y1, kind="wall_stone", structure=False):
         n = max(abs(x1 - x0), abs(y1 - y0))
         for i in range(n + 1):
             x = round(x0 + (x1 - x0) * i / max(1, n))
             y = round(y0 + (y1 - y0) * i / max(1, n))
             if self.inside(x, y) and self.material[y][x] not in LIQUID:
                 self.solid[y][x] = kind
+                self.structure[y][x] = self.structure[y][x] or structure
 
     def box(self, x0, y0, w, h, kind="wall_stone", gaps=()):
         """A walled rectangle; gaps are (side, offset, width) with side in 'nesw'."""

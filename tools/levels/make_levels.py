@@ -78,7 +78,8 @@ FIGHT_KITS = {n: 2 for n in (11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
 HANGAR_CAP = {n: 2 for n in (11, 12, 18, 20, 22, 24, 26, 27)}
 # Which draw of scattered cover and squad offsets a level keeps (0: its first). Changing it
 # re-rolls the small things only: roads, yards and the roster's order stay.
-LAYOUT_DRAW = {17: 1, 21: 2}
+CORRIDOR_SAWS = {17}
+LAYOUT_DRAW = {17: 7, 21: 2}
 TURRETS = {"pillbox", "bastion", "prism", "stinger", "pillbox2", "bastion2"}
 SPREAD_TURRETS = {12, 13, 19, 20, 22, 23, 24, 25, 26, 27}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
@@ -817,6 +818,20 @@ def level_17():
     lv.cover(18)
     # The first saw loops in open ground beside the road, with room to stop and watch it.
     saw(lv, "saw_1", [(14, 24), (14, 28), (20, 28), (20, 24)], looped=True)
+    if lv.number in CORRIDOR_SAWS:
+        # Then the mill's saw corridors: a blade runs between two walls, a medkit waits past it,
+        # and the open ground round each corridor is always a way by.
+        for name, (x0, y0), (x1, y1), kit in (("saw_2", (31, 12), (42, 12), (45, 12)),
+                                              ("saw_3", (59, 27), (59, 36), (59, 24)),
+                                              ("saw_4", (8, 33), (19, 33), (22, 33))):
+            if y0 == y1:
+                lv.wall(x0, y0 - 1, x1, y0 - 1, "crates", structure=True)
+                lv.wall(x0, y0 + 1, x1, y0 + 1, "crates", structure=True)
+            else:
+                lv.wall(x0 - 1, y0, x0 - 1, y1, "crates", structure=True)
+                lv.wall(x0 + 1, y0, x0 + 1, y1, "crates", structure=True)
+            saw(lv, name, [(x0, y0), (x1, y1)])
+            put(lv, "medkit", *kit)
     return finish(lv, (4, 38))
 
 
