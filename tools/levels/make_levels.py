@@ -79,6 +79,7 @@ HANGAR_CAP = {n: 2 for n in (11, 12, 18, 20, 22, 24, 26, 27)}
 # Which draw of scattered cover and squad offsets a level keeps (0: its first). Changing it
 # re-rolls the small things only: roads, yards and the roster's order stay.
 CORRIDOR_SAWS = {17}
+CLEAR_OF_BUILDINGS = {20}
 LAYOUT_DRAW = {17: 7, 21: 2}
 TURRETS = {"pillbox", "bastion", "prism", "stinger", "pillbox2", "bastion2"}
 SPREAD_TURRETS = {12, 13, 19, 20, 22, 23, 24, 25, 26, 27}
@@ -370,6 +371,14 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
         x, y, (nx, ny) = point_along(route, t)
         off = lv.rng.uniform(*side) * (1 if j % 2 else -1)
         cx, cy = x + nx * off, y + ny * off
+        if lv.number in CLEAR_OF_BUILDINGS:
+            # A squad never stands at a building: the player fights one, then the other.
+            near = lambda px, py: any((bx - px) ** 2 + (by - py) ** 2 < 7 ** 2
+                                      for (layer, _, bx, by, _, _) in lv.objects if layer == "Building")
+            for k in (-1, 2, -2, 3, -3):
+                if not near(cx, cy):
+                    break
+                cx, cy = x + nx * off * k, y + ny * off * k
         for k, key in enumerate(members):
             a = 2 * 3.14159 * k / max(1, len(members))
             fx, fy = free_near(lv, cx + 1.8 * math.cos(a), cy + 1.8 * math.sin(a))
