@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/core/weak.h"
 #include "game/autoplay/level_view.h"
 
@@ -46,6 +47,8 @@ class Autoplayer {
   bool sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const;
 
   int player_;
+  engine::Random random_;
+  bool seeded_ = false;
   bool trace_;  // TREADFIRE_AUTOPLAY_TRACE set: a line every 10 game seconds on the log
   double next_trace_ = 0;
   double trace_period_ = 10;
@@ -60,6 +63,9 @@ class Autoplayer {
   engine::Vec2 goal_point_;
   engine::Weak<engine::Object> goal_object_;
   double goal_since_ = 0;  // when the current goal was chosen
+  float goal_distance_ = 0;  // how far it was then
+  float goal_best_distance_ = 0;  // the nearest it has come since, and when
+  double goal_best_at_ = 0;
   // Goals given up for a while (a pickup it cannot reach or take, an enemy it cannot get to).
   struct Ignored {
     engine::Weak<engine::Object> object;
@@ -77,6 +83,7 @@ class Autoplayer {
   double strafe_flip_ = 0;
   float strafe_sign_ = 1;
   bool fighting_ = false;
+  bool heal_hope_ = true;  // a kit is known, or there are places left to look for one
   engine::Weak<engine::Object> fight_target_;
   // Leading the aim.
   const engine::Object* aim_object_ = nullptr;
