@@ -8,6 +8,7 @@
 
 #include "app/input_script.h"
 #include "game/autoplay/autoplay.h"
+#include "app/page_status.h"
 #include "app/run_summary.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/log.h"
@@ -61,6 +62,74 @@ void install_scene_resolver(engine::Runtime& runtime) {
   });
 }
 
+namespace {
+
+// Everything a running game uses between frames. It lives on the heap: a page's frames run from
+// the browser's animation callback, long after the stack that set them up has gone.
+struct PlaySession {
+  Options options;
+  std::unique_ptr<engine::Platform> platform;
+  std::unique_ptr<engine::Runtime> runtime;  // ends before the last save (its destroy handlers write)
+  InputScript script;
+  bool has_script = false;
+  std::unique_ptr<autoplay::Autoplay> autoplayer;
+  InputRecorder recorder;
+  std::optional<LevelReloader> reloader;
+  int64_t frame_cap = -1;
+  int64_t frames = 0;
+  int code = 0;
+  bool saved = true;
+
+  // One frame; false when the run is over.
+  bool frame() {
+    engine::Runtime& rt = *runtime;
+    if (frame_cap >= 0 && frames >= frame_cap) return false;
+    if (options.seconds >= 0 && rt.time().time() + 1e-9 >= options.seconds) return false;
+    if (options.until_result && options.headless && run_outcome().result != RunResult::kPlaying) return false;
+    if (rt.device().quit_requested()) return false;
+    if (!platform->pump_events(rt)) return false;
+    if (has_script) script.apply_due(rt);
+    if (autoplayer) autoplayer->apply(rt);
+    // Input takes effect in the tick; it is stamped with the time the frame started from, which
+    // is the time playback compares with (unscaled, so it runs on through pauses).
+    int64_t frame_start_us = rt.time().real_us();
+    rt.tick(platform->wait_next_frame());
+    recorder.capture(rt, frame_start_us);
+    if (reloader) reloader->update(rt);
+    platform->draw(rt);
+    ++frames;
+    if (platform->wants_status() && frames % 10 == 1) platform->publish_status(frames, page_status_json(rt));
+    return true;
+  }
+
+  void finish() {
+    engine::Runtime& rt = *runtime;
+    if (options.seconds >= 0 && rt.time().time() + 1e-9 < options.seconds && frame_cap >= 0 && frames >= frame_cap &&
+        options.frames < 0)
+      engine::log("treadfire: stopped after " + std::to_string(frames) + " frames; game time was paused");
+
+    if (!options.screenshot.empty() && !platform->screenshot(rt, options.screenshot)) code = 1;
+    std::string record_error;
+    bool recorded = recorder.close(record_error);
+    if (options.headless) std::cout << run_summary_json(rt) << std::endl;
+    engine::KeyValueStore& store = engine::global_store();
+    saved = end_run(std::move(runtime)) && saved;
+    platform->close();
+    // Said last, where a person reading the end of the output sees it.
+    if (!recorded) {
+      std::cerr << "treadfire: " << record_error << "\n";
+      code = 1;
+    }
+    if (!saved) {
+      std::cerr << "treadfire: the progress could not be saved to " << store.file_path().string()
+                << " (see above)\n";
+      code = 1;
+    }
+  }
+};
+
+}  // namespace
+
 int run(const Options& options) {
   if (options.help) {
     std::cout << usage_text();
@@ -71,14 +140,17 @@ int run(const Options& options) {
   if (!options.level_report.empty()) return level_report(options.level_report, std::cout, std::cerr);
   if (!options.export_tiled_project.empty()) return export_tiled_project(options.export_tiled_project, std::cout, std::cerr);
 
+  auto session = std::make_shared<PlaySession>();
+  session->options = options;
   engine::PlatformOptions popts;
   popts.headless = options.headless;
   popts.width = options.width;
   popts.height = options.height;
   popts.fullscreen = options.fullscreen;
   popts.screenshot_path = options.screenshot;
-  std::unique_ptr<engine::Platform> platform =
+  session->platform =
       options.headless && options.screenshot.empty() ? engine::make_headless_platform() : engine::make_platform(popts);
+  std::unique_ptr<engine::Platform>& platform = session->platform;
   if (!platform->open(popts)) {
     engine::log("treadfire: no window could be opened; running headless");
     platform = engine::make_headless_platform();
@@ -89,17 +161,15 @@ int run(const Options& options) {
   // Bad files are moved aside (and said so) by the store itself; only saves fail the run.
   engine::KeyValueStore& store = engine::global_store();
   store.open(options.save_dir.empty() ? platform->preference_path() : options.save_dir);
-  bool saved = true;
   if (!options.sets.empty()) {
     for (auto& [key, value] : options.sets) apply_store_setting(key, value);
-    saved = store.save();
+    session->saved = store.save();
   }
   game::reset_game_statics();
   if (options.players) Dravo::Constants::is_two_player = options.players == 2;
 
-  // Its destroy handlers may still write to the store, so it ends before the last save.
-  auto owned_runtime = std::make_unique<engine::Runtime>();
-  engine::Runtime& runtime = *owned_runtime;
+  session->runtime = std::make_unique<engine::Runtime>();
+  engine::Runtime& runtime = *session->runtime;
   runtime.set_device(&platform->device());
   game::apply_language(runtime, options.lang);
   runtime.random().set_seed(options.seed ? *options.seed
@@ -107,27 +177,23 @@ int run(const Options& options) {
                                                             : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
   install_scene_resolver(runtime);
 
-  InputScript script;
-  bool has_script = !options.input_file.empty();
-  if (has_script) {
+  session->has_script = !options.input_file.empty();
+  if (session->has_script) {
     std::string error;
-    if (!script.load(options.input_file, error)) {
+    if (!session->script.load(options.input_file, error)) {
       std::cerr << "treadfire: " << error << "\n";
       return 2;
     }
   }
-  std::unique_ptr<autoplay::Autoplay> autoplayer;
-  if (options.autoplay) autoplayer = std::make_unique<autoplay::Autoplay>(options.players == 2 ? 2 : 1);
-  InputRecorder recorder;
+  if (options.autoplay) session->autoplayer = std::make_unique<autoplay::Autoplay>(options.players == 2 ? 2 : 1);
   if (!options.record_file.empty()) {
     std::string error;
-    if (!recorder.open(options.record_file, error)) {
+    if (!session->recorder.open(options.record_file, error)) {
       std::cerr << "treadfire: " << error << "\n";
       return 2;
     }
   }
 
-  int code = 0;
   std::string start = options.scene.empty() ? kLaunchScene : options.scene;
   if (!runtime.has_scene(start)) {
     std::cerr << "treadfire: no scene named '" << start << "'\n";
@@ -136,11 +202,12 @@ int run(const Options& options) {
   if (!runtime.load_scene_now(start)) {
     // What could be built runs; the messages above say what was left out.
     std::cerr << "treadfire: scene '" << start << "' has errors (see above)\n";
-    code = 1;
+    session->code = 1;
   }
 
   // A paused game (time scale 0) never reaches a game-time limit; cap the frames too.
-  int64_t frame_cap = options.frames;
+  int64_t& frame_cap = session->frame_cap;
+  frame_cap = options.frames;
   if (frame_cap < 0 && options.seconds >= 0) {
     double cap = options.seconds * 60.0 * 4.0 + 600;
     frame_cap = cap < 9e18 ? int64_t(cap) : INT64_MAX;
@@ -150,48 +217,9 @@ int run(const Options& options) {
     frame_cap = 600;
   }
 
-  std::optional<LevelReloader> reloader;
-  if (options.watch) reloader.emplace();
-  int64_t frames = 0;
-  while (true) {
-    if (frame_cap >= 0 && frames >= frame_cap) break;
-    if (options.seconds >= 0 && runtime.time().time() + 1e-9 >= options.seconds) break;
-    if (options.until_result && options.headless && run_outcome().result != RunResult::kPlaying) break;
-    if (runtime.device().quit_requested()) break;
-    if (!platform->pump_events(runtime)) break;
-    if (has_script) script.apply_due(runtime);
-    if (autoplayer) autoplayer->apply(runtime);
-    // Input takes effect in the tick; it is stamped with the time the frame started from, which
-    // is the time playback compares with (unscaled, so it runs on through pauses).
-    int64_t frame_start_us = runtime.time().real_us();
-    runtime.tick(platform->wait_next_frame());
-    recorder.capture(runtime, frame_start_us);
-    if (reloader) reloader->update(runtime);
-    platform->draw(runtime);
-    ++frames;
-    if (platform->wants_status() && frames % 10 == 1) platform->publish_status(frames, run_summary_json(runtime));
-  }
-  if (options.seconds >= 0 && runtime.time().time() + 1e-9 < options.seconds && frame_cap >= 0 && frames >= frame_cap &&
-      options.frames < 0)
-    engine::log("treadfire: stopped after " + std::to_string(frames) + " frames; game time was paused");
-
-  if (!options.screenshot.empty() && !platform->screenshot(runtime, options.screenshot)) code = 1;
-  std::string record_error;
-  bool recorded = recorder.close(record_error);
-  if (options.headless) std::cout << run_summary_json(runtime) << std::endl;
-  saved = end_run(std::move(owned_runtime)) && saved;
-  platform->close();
-  // Said last, where a person reading the end of the output sees it.
-  if (!recorded) {
-    std::cerr << "treadfire: " << record_error << "\n";
-    code = 1;
-  }
-  if (!saved) {
-    std::cerr << "treadfire: the progress could not be saved to " << store.file_path().string()
-              << " (see above)\n";
-    code = 1;
-  }
-  return code;
+  if (options.watch) session->reloader.emplace();
+  platform->run_frames([session] { return session->frame(); }, [session] { session->finish(); });
+  return session->code;
 }
 
 int run(int argc, char** argv) {

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 
 #include "alloc_counter.h"
 #include "app/game_app.h"
@@ -35,6 +37,10 @@ constexpr int kRounds = 3;
 using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// The measured frames alone, out of line so that a profiler can be told to count just them:
+//   valgrind --tool=callgrind --toggle-collect='enemy_crowd_bench::run_measured_frames*'
+[[gnu::noinline]] void run_measured_frames(engine::Runtime& rt, int frames) { rt.run_frames(frames); }
 
 // Adds up what b2World::Step took, step by step, as Box2D's own profile reports it.
 class StepTimer final : public engine::FixedStepSystem {
@@ -76,6 +82,23 @@ struct Crowd {
   }
 };
 
+// The bits of every body's pose and velocity after the run: a change in it means the game
+// played differently, which a speed-up must not do.
+double world_hash(engine::Runtime& rt) {
+  uint32_t h = 2166136261u;
+  auto mix = [&](float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    h = (h ^ bits) * 16777619u;
+  };
+  for (const engine::physics_detail::BodyRecord* b : engine::physics(rt).state().bodies) {
+    const b2Body& body = *b->body;
+    mix(body.GetPosition().x), mix(body.GetPosition().y), mix(body.GetAngle());
+    mix(body.GetLinearVelocity().x), mix(body.GetLinearVelocity().y), mix(body.GetAngularVelocity());
+  }
+  return double(h);
+}
+
 void BM_EnemyCrowdTickVersusBox2D(benchmark::State& state) {
   game::register_game_components();
   engine::global_store().reset_in_memory();
@@ -97,7 +120,7 @@ void BM_EnemyCrowdTickVersusBox2D(benchmark::State& state) {
       timer.steps = 0;
       uint64_t before = bench::allocation_count();
       auto t0 = Clock::now();
-      crowd.rt.run_frames(kFrames);
+      run_measured_frames(crowd.rt, kFrames);
       double ms = ms_since(t0);
       allocs += bench::allocation_count() - before;
       if (ms < tick_ms) {
@@ -115,6 +138,7 @@ void BM_EnemyCrowdTickVersusBox2D(benchmark::State& state) {
   state.counters["enemies"] = crowd.enemies();
   state.counters["bodies"] = engine::physics(crowd.rt).body_count();
   state.counters["steps"] = steps;
+  state.counters["world_hash"] = world_hash(crowd.rt);
 }
 BENCHMARK(BM_EnemyCrowdTickVersusBox2D)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -15,7 +15,7 @@ set_target_properties(treadfire PROPERTIES SUFFIX ".html" OUTPUT_NAME index
 set_property(TARGET treadfire APPEND PROPERTY LINK_DEPENDS
   ${PROJECT_SOURCE_DIR}/web/shell.html ${PROJECT_SOURCE_DIR}/web/pre.js)
 target_link_options(treadfire PRIVATE
-  -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sTOTAL_STACK=1048576 -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
   --shell-file ${PROJECT_SOURCE_DIR}/web/shell.html --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js

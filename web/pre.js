@@ -10,18 +10,28 @@ Module.preRun.push(function () {
     if (err) console.warn('treadfire: the saved progress could not be read: ' + err);
     removeRunDependency('treadfire-saves');
   });
-  // The game writes its save file whole and renames it into place; copying the folder to the
-  // browser's storage is one transaction, so a reload keeps either the old or the new file.
-  var syncing = false;
+  // The game writes its save whole and renames it into place, and one copy of the folder to the
+  // browser's storage is one transaction, so a reload at any moment keeps the old or the new
+  // save. Each rename into the folder is copied at once; a change made while a copy runs is
+  // copied right after it.
+  var syncing = false, again = false;
   function persist() {
-    if (syncing) return;
+    if (syncing) { again = true; return; }
     syncing = true;
+    again = false;
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) console.warn('treadfire: the progress could not be stored: ' + err);
+      if (again) persist();
     });
   }
-  setInterval(persist, 1000);
+  var rename = FS.rename;
+  FS.rename = function (from, to) {
+    rename.apply(this, arguments);
+    if (String(to).indexOf(saves + '/') === 0) persist();
+  };
+  Module.treadfirePersist = persist;
+  setInterval(persist, 2000);
   addEventListener('pagehide', persist);
   document.addEventListener('visibilitychange', function () { if (document.hidden) persist(); });
 });
@@ -37,15 +47,22 @@ Module.preRun.push(function () {
   ['touchstart', 'touchend', 'mousedown', 'keydown', 'pointerdown'].forEach(function (type) {
     addEventListener(type, resumeAudio, { capture: true, passive: true });
   });
-  // Read-only, for tests and curious players: frames drawn, the audio state and the run's
-  // summary (scene, players' positions).
+  // Read-only, for tests and curious players: frames drawn, the audio state, the run's summary
+  // (scene, players' positions) and the buttons on screen (label, centre as screen fractions).
   Module.treadfireStatus = function () {
     var audio = 'none';
     if (typeof AL !== 'undefined' && AL.contexts) {
       for (var id in AL.contexts) if (AL.contexts[id] && AL.contexts[id].audioCtx) audio = AL.contexts[id].audioCtx.state;
     }
-    var summary = null;
-    try { summary = Module.treadfireSummary ? JSON.parse(Module.treadfireSummary) : null; } catch (e) {}
-    return { frames: Module.treadfireFrames || 0, audio: audio, summary: summary };
+    var state = {};
+    try { state = Module.treadfireState ? JSON.parse(Module.treadfireState) : {}; } catch (e) {}
+    return { frames: Module.treadfireFrames || 0, audio: audio, summary: state.summary || null,
+             buttons: state.buttons || [], ended: !!Module.treadfireHasEnded };
+  };
+  // The player quit from the menu: what was saved goes to storage, and a tap starts again.
+  Module.treadfireEnded = function () {
+    Module.treadfireHasEnded = true;
+    if (Module.treadfirePersist) Module.treadfirePersist();
+    if (Module.onGameEnded) Module.onGameEnded();
   };
 })();

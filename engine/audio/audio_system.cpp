@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/clip_folder.h"
+#include "engine/audio/ogg_vorbis.h"
 #include "engine/audio/wav_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -30,11 +31,14 @@ ClipId AudioSystem::load_clip(std::string_view resource_path) {
   ClipId id = kNoClip;
   if (!Assets::valid_resource_path(path)) {
     log("audio: '" + path + "' is not a valid resource path (relative, no '..')");
-  } else if (auto file = runtime().assets().find_file(path, {".wav"}); !file) {
-    log("audio: no clip '" + path + "' (no " + path + ".wav in the asset folders)");
+  } else if (auto file = runtime().assets().find_file(path, {".ogg", ".wav"}); !file) {
+    log("audio: no clip '" + path + "' (no " + path + ".ogg or .wav in the asset folders)");
   } else {
     std::string error;
-    if (auto clip = load_wav(*file, std::string(last_segment(path)), error)) id = add_clip(std::move(*clip));
+    const std::string name(last_segment(path));
+    // Ogg files stream while they play (music); WAV files are read whole (effects).
+    auto clip = file->ends_with(".ogg") ? probe_ogg(*file, name, error) : load_wav(*file, name, error);
+    if (clip) id = add_clip(std::move(*clip));
     else log("audio: " + error);
   }
   by_path_.emplace(std::move(path), id);

@@ -39,8 +39,9 @@ class AudioSystem : public Component {
   void late_update() override { sync(); }
 
   // ---- clips
-  // Loads "GameSounds/Sounds/expl" (a .wav under the asset roots) once; kNoClip when it is
-  // missing or broken (said once).
+  // Loads "GameSounds/Sounds/expl" (a .ogg or .wav under the asset roots) once; kNoClip when
+  // it is missing or broken (said once). A .wav is read whole; an .ogg only has its headers
+  // read here and is decoded while it plays.
   ClipId load_clip(std::string_view resource_path);
   // Every clip of a resource folder ("GameSounds/Music"), sorted by name; clips that fail to
   // load are left out (said once).

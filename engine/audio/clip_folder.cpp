@@ -17,7 +17,8 @@ std::vector<std::string> list_clip_paths(const Assets& assets, std::string_view 
     fs::directory_iterator it(fs::path(root) / std::string(folder), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
       std::error_code type_ec;
-      if (!it->is_regular_file(type_ec) || it->path().extension() != ".wav") continue;
+      const fs::path ext = it->path().extension();
+      if (!it->is_regular_file(type_ec) || (ext != ".wav" && ext != ".ogg")) continue;
       names.push_back(it->path().stem().string());
     }
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The clips of a resource folder ("GameSounds/Sounds"): every .wav directly in it, across all
+// The clips of a resource folder ("GameSounds/Sounds"): every .ogg and .wav directly in it, across all
 // asset roots, as resource paths without extension, sorted by name, each name once (the
 // first root wins, as for any resource).
 #include <string>

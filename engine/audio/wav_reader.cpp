@@ -1,6 +1,8 @@
 #include "engine/audio/wav_reader.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -146,7 +148,11 @@ class WavParser {
     std::vector<int16_t> samples;
     if (f.bits == 16) {
       samples.resize(data.size() / 2);
-      for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(u16(data, i * 2));
+      // WAV samples are little-endian, as the machines we run on: one copy of the whole block.
+      if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(samples.data(), data.data(), samples.size() * 2);
+      else
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(u16(data, i * 2));
     } else {
       samples.resize(data.size());
       for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t((int(uint8_t(data[i])) - 128) * 256);

@@ -28,7 +28,7 @@ void destroy(Component* component);
 
 class Component {
  public:
-  enum Hook : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+  enum Hook : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kCollisionStay = 8, kTriggerStay = 16 };
 
   Component() = default;
   Component(const Component&) = delete;
@@ -82,13 +82,17 @@ class Component {
 
   uint8_t hooks() const { return hooks_; }
 
-  // Which per-frame hooks T overrides, found at compile time.
+  // Which per-frame hooks T overrides, found at compile time; and the contact hooks called
+  // every step, which the physics world skips where they would do nothing.
   template <class T>
   static constexpr uint8_t hook_mask() {
     uint8_t m = 0;
     if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>) m |= kFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::late_update), void (Component::*)()>) m |= kLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::on_collision_stay), void (Component::*)(const Collision&)>)
+      m |= kCollisionStay;
+    if constexpr (!std::is_same_v<decltype(&T::on_trigger_stay), void (Component::*)(Collider&)>) m |= kTriggerStay;
     return m;
   }
 
@@ -103,7 +107,7 @@ class Component {
   LifeTokenPtr life_ = std::make_shared<LifeToken>(LifeToken{this});
   RoutineRecord* routines_ = nullptr;  // intrusive list of running routines
   int list_index_[3] = {-1, -1, -1};   // slots in the runtime's update lists
-  uint8_t hooks_ = kUpdate | kFixedUpdate | kLateUpdate;
+  uint8_t hooks_ = kUpdate | kFixedUpdate | kLateUpdate | kCollisionStay | kTriggerStay;
   bool enabled_ = true;
   bool created_ = false;
   bool live_ = false;

@@ -54,18 +54,64 @@ struct Color {
 
 // Rotates v counter-clockwise by the given angle in degrees.
 inline Vec2 rotate(Vec2 v, float degrees) {
-  float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+  float r = degrees * kDegToRad, c, s;
+  // cos and sin of a zero (of either sign) are exactly 1 and that zero: most parents are unturned.
+  if (r == 0.0f) c = 1.0f, s = r;
+  else c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
+namespace detail {
+// The cosine planar_angle takes the arc cosine of; false when either vector is (nearly) zero.
+inline bool planar_cosine(Vec2 a, Vec2 b, double& c) {
+  double den = std::sqrt(double(a.sqr_length()) * double(b.sqr_length()));
+  if (den < 1e-15) return false;
+  c = double(dot(a, b)) / den;
+  c = c < -1.0 ? -1.0 : (c > 1.0 ? 1.0 : c);
+  return true;
+}
+inline float degrees_of_cosine(double c) { return float(std::acos(c) * 180.0 / 3.14159265358979323846); }
+}  // namespace detail
+
 // Unsigned angle in degrees between two planar vectors; 0 when either is (nearly) zero.
 inline float planar_angle(Vec2 a, Vec2 b) {
-  double den = std::sqrt(double(a.sqr_length()) * double(b.sqr_length()));
-  if (den < 1e-15) return 0.0f;
-  double c = double(dot(a, b)) / den;
-  c = c < -1.0 ? -1.0 : (c > 1.0 ? 1.0 : c);
-  return float(std::acos(c) * 180.0 / 3.14159265358979323846);
+  double c;
+  if (!detail::planar_cosine(a, b, c)) return 0.0f;
+  return detail::degrees_of_cosine(c);
 }
+
+// Compares planar_angle(a, b) with a limit exactly as comparing the angle itself would, but
+// takes the arc cosine only for angles within about a thousandth of a degree of the limit:
+// further out the cosine alone decides, since the arc cosine falls as the cosine rises.
+class PlanarAngleLimit {
+ public:
+  explicit PlanarAngleLimit(float degrees)
+      : limit_(degrees),
+        surely_above_(degrees + kMargin < 180.0 ? std::cos((degrees + kMargin) * kPiD / 180.0) : -2.0),
+        surely_below_(degrees - kMargin > 0.0 ? std::cos((degrees - kMargin) * kPiD / 180.0) : 2.0) {}
+  // planar_angle(a, b) > limit
+  bool exceeded_by(Vec2 a, Vec2 b) const {
+    double c;
+    if (!detail::planar_cosine(a, b, c)) return 0.0f > limit_;
+    if (c < surely_above_) return true;
+    if (c > surely_below_) return false;
+    return detail::degrees_of_cosine(c) > limit_;  // close to the limit, or NaN
+  }
+  // planar_angle(a, b) <= limit
+  bool holds(Vec2 a, Vec2 b) const {
+    double c;
+    if (!detail::planar_cosine(a, b, c)) return 0.0f <= limit_;
+    if (c < surely_above_) return false;
+    if (c > surely_below_) return true;
+    return detail::degrees_of_cosine(c) <= limit_;
+  }
+
+ private:
+  static constexpr double kMargin = 1e-3;  // degrees: far beyond the rounding of either side
+  static constexpr double kPiD = 3.14159265358979323846;
+  float limit_;
+  double surely_above_, surely_below_;
+};
 
 // Signed angle from a to b in degrees, counter-clockwise positive, in (-180, 180].
 inline float signed_planar_angle(Vec2 a, Vec2 b) {
@@ -75,7 +121,8 @@ inline float signed_planar_angle(Vec2 a, Vec2 b) {
 
 // Wraps an angle in degrees into (-180, 180].
 inline float wrap_degrees(float a) {
-  a = std::fmod(a, 360.0f);
+  // fmod leaves an angle of less than a turn as it is, sign of zero included; NaN takes fmod.
+  if (!(std::fabs(a) < 360.0f)) a = std::fmod(a, 360.0f);
   if (a > 180.0f) a -= 360.0f;
   if (a <= -180.0f) a += 360.0f;
   return a;

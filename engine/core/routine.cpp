@@ -70,6 +70,8 @@ namespace {
 int64_t to_us(double seconds) { return seconds > 0 ? int64_t(seconds * 1e6 + 0.5) : 0; }
 }  // namespace
 
+bool RoutineScheduler::wakes_later(const Entry& a, const Entry& b) { return a.wake_us > b.wake_us; }
+
 WaitAwaiter wait_seconds(double seconds) { return {WaitKind::GameTime, to_us(seconds)}; }
 WaitAwaiter wait_real_seconds(double seconds) { return {WaitKind::RealTime, to_us(seconds)}; }
 WaitAwaiter next_frame() { return {WaitKind::Frame, 0}; }
@@ -119,6 +121,8 @@ RoutineRecord* RoutineScheduler::grow() {
   frame_queue_.reserve(room);
   fixed_queue_.reserve(room);
   due_.reserve(room);
+  timed_.reserve(room);
+  held_.reserve(room);
   RoutineRecord* r = free_.back();
   free_.pop_back();
   return r;
@@ -135,7 +139,20 @@ void RoutineScheduler::register_wait(Routine::Handle leaf, WaitKind kind, int64_
     case WaitKind::RealTime: e.wake_us = time_.real_us() + duration_us; break;
     default: break;
   }
+  if (kind == WaitKind::GameTime) {
+    // Stopped routines leave their entries behind until they are due; when those fill the
+    // room the live waits were given, they go, so the heap never outgrows it.
+    if (timed_.size() == timed_.capacity()) drop_stale_timed();
+    timed_.push_back(e);
+    std::push_heap(timed_.begin(), timed_.end(), wakes_later);
+    return;
+  }
   (kind == WaitKind::FixedStep ? fixed_queue_ : frame_queue_).push_back(e);
+}
+
+void RoutineScheduler::drop_stale_timed() {
+  std::erase_if(timed_, [](const Entry& e) { return e.record->ticket != e.ticket; });
+  std::make_heap(timed_.begin(), timed_.end(), wakes_later);
 }
 
 void RoutineScheduler::resume(RoutineRecord& r) {
@@ -192,7 +209,25 @@ bool RoutineScheduler::due(const Entry& e) const {
   }
 }
 
-void RoutineScheduler::drain(std::vector<Entry>& queue) {
+// The due game-time waits join due_; those begun in this frame wait for the next one.
+void RoutineScheduler::take_due_timed() {
+  held_.clear();
+  int64_t now = time_.game_us();
+  while (!timed_.empty() && timed_.front().wake_us <= now) {
+    std::pop_heap(timed_.begin(), timed_.end(), wakes_later);
+    Entry e = timed_.back();
+    timed_.pop_back();
+    if (e.record->ticket != e.ticket) continue;  // stopped or superseded
+    (due(e) ? due_ : held_).push_back(e);
+  }
+  for (const Entry& e : held_) {
+    timed_.push_back(e);
+    std::push_heap(timed_.begin(), timed_.end(), wakes_later);
+  }
+  held_.clear();
+}
+
+void RoutineScheduler::drain(std::vector<Entry>& queue, bool with_timed) {
   due_.clear();
   // Compacted in place: the waits that go on keep their order at the front.
   std::size_t kept = 0;
@@ -200,10 +235,17 @@ void RoutineScheduler::drain(std::vector<Entry>& queue) {
     const Entry& e = queue[i];
     if (e.record->ticket != e.ticket) continue;  // stopped or superseded
     if (due(e)) due_.push_back(e);
-    else queue[kept++] = e;
+    else if (kept != i) queue[kept++] = e;
+    else ++kept;
   }
   queue.resize(kept);
-  // Resume in the order the waits began; new waits join the queue after the kept ones.
+  if (with_timed) {
+    std::size_t untimed = due_.size();
+    take_due_timed();
+    if (due_.size() != untimed)
+      std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.ticket < b.ticket; });
+  }
+  // Resume in the order the waits began; new waits join the queues after the kept ones.
   for (std::size_t i = 0; i < due_.size(); ++i) {
     Entry e = due_[i];
     if (e.record->ticket == e.ticket) resume(*e.record);
@@ -211,7 +253,7 @@ void RoutineScheduler::drain(std::vector<Entry>& queue) {
   due_.clear();
 }
 
-void RoutineScheduler::resume_frame_waits() { drain(frame_queue_); }
-void RoutineScheduler::resume_fixed_waits() { drain(fixed_queue_); }
+void RoutineScheduler::resume_frame_waits() { drain(frame_queue_, true); }
+void RoutineScheduler::resume_fixed_waits() { drain(fixed_queue_, false); }
 
 }  // namespace engine

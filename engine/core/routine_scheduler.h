@@ -56,7 +56,11 @@ class RoutineScheduler {
   void resume(RoutineRecord& r);
   void release(RoutineRecord& r);
   bool due(const Entry& e) const;
-  void drain(std::vector<Entry>& queue);
+  // Resumes the due waits of queue and, for frame waits, the due game-time waits, in ticket order.
+  void drain(std::vector<Entry>& queue, bool with_timed);
+  void take_due_timed();
+  static bool wakes_later(const Entry& a, const Entry& b);
+  void drop_stale_timed();
   RoutineRecord* grow();
   static constexpr std::size_t kRecordBatch = 64;
 
@@ -64,6 +68,9 @@ class RoutineScheduler {
   std::deque<RoutineRecord> records_;
   std::vector<RoutineRecord*> free_;
   std::vector<Entry> frame_queue_, fixed_queue_, due_;
+  // Game-time waits, a heap with the earliest wake at the front: most of them sleep for many
+  // frames, so a frame looks at the ones that are due and not at all of them.
+  std::vector<Entry> timed_, held_;
   uint64_t next_ticket_ = 1;
   std::size_t active_ = 0;
 };

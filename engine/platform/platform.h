@@ -3,6 +3,7 @@
 // drawing a frame, screenshots and device services. engine/platform/sdl implements it for
 // real play; the headless backend does nothing, so the simulation runs the same without it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,17 @@ class Platform {
   // Language, addresses, quitting, the clock: the real device when there is a window, a
   // FakeDevice (clock fixed) headless.
   virtual Device& device() = 0;
-  // A page can show the run's summary line (read-only, for tests); others ignore it.
+  // A page can show a read-only status of the run (for its tests); others ignore it.
   virtual bool wants_status() const { return false; }
-  virtual void publish_status(int64_t frames, const std::string& summary_json) {}
+  virtual void publish_status(int64_t frames, const std::string& status_json) {}
+  // Runs the game: calls frame until it returns false, then finished once. A desktop backend
+  // loops right here; a page must hand each frame to the browser's animation callback and may
+  // never return, so neither function may rely on its caller's stack.
+  virtual void run_frames(std::function<bool()> frame, std::function<void()> finished) {
+    while (frame()) {
+    }
+    finished();
+  }
   // The folder for the player's saved data.
   virtual std::string preference_path() const = 0;
   virtual void close() = 0;

@@ -53,7 +53,7 @@ Affine2 inverse(const Affine2& m) {
 
 }  // namespace
 
-CameraView make_camera_view(const Camera& camera, int screen_w, int screen_h) {
+CameraView make_camera_view(const Camera& camera, int screen_w, int screen_h, Vec2 offset) {
   CameraView v;
   v.pixels = viewport_pixels(camera.m_viewport, std::max(1, screen_w), std::max(1, screen_h));
   const float height_px = float(std::max(1, v.pixels.h));
@@ -63,6 +63,8 @@ CameraView make_camera_view(const Camera& camera, int screen_w, int screen_h) {
   const Object& o = camera.object();
   Vec3 p = o.position();
   v.z = p.z;
+  p.x += offset.x;
+  p.y += offset.y;
   const float rot = o.rotation();
   // screen = centre + ppu * R(-rot) * (world - position)
   Affine2 view = Affine2::trs({0, 0}, -rot, {v.pixels_per_unit, v.pixels_per_unit}) *
@@ -85,6 +87,10 @@ CameraView make_camera_view(const Camera& camera, int screen_w, int screen_h) {
 }
 
 CameraView Camera::view(int screen_w, int screen_h) const { return make_camera_view(*this, screen_w, screen_h); }
+
+CameraView Camera::draw_view(int screen_w, int screen_h) const {
+  return make_camera_view(*this, screen_w, screen_h, draw_offset_);
+}
 
 CameraView Camera::view() const {
   RenderContext& ctx = RenderContext::of(runtime());

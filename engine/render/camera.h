@@ -91,13 +91,22 @@ class Camera : public Component {
   // The mapping for the current screen (RenderContext::screen_width/height) or a given one.
   CameraView view() const;
   CameraView view(int screen_width, int screen_height) const;
+  // The mapping the picture is drawn with: view() moved by the draw offset (world units).
+  // Only drawing uses it; what the camera sees for the game (sees(), conversions) does not.
+  CameraView draw_view(int screen_width, int screen_height) const;
+  Vec2 draw_offset() const { return draw_offset_; }
+  void set_draw_offset(Vec2 world_units) { draw_offset_ = world_units; }
   // Whether a world box is inside what the camera shows and on one of its layers.
   bool sees(const WorldBounds& box, int object_layer) const;
 
   void on_enable() override;
   void on_disable() override;
+
+ private:
+  Vec2 draw_offset_;
 };
 
-CameraView make_camera_view(const Camera& camera, int screen_width, int screen_height);
+// offset: world units the picture moves by.
+CameraView make_camera_view(const Camera& camera, int screen_width, int screen_height, Vec2 offset = {});
 
 }  // namespace engine

@@ -61,7 +61,7 @@ void FrameBuilder::build(RenderContext& context, DrawList& list) {
   insertion_sort(cameras_, [](Camera* a, Camera* b) { return a->m_depth < b->m_depth; });
 
   for (Camera* camera : cameras_) {
-    const CameraView view = camera->view(screen_w, screen_h);
+    const CameraView view = camera->draw_view(screen_w, screen_h);
     if (view.pixels.empty()) continue;
     ++stats.cameras;
     list.push_clip(view.pixels);

@@ -63,7 +63,11 @@ void SpriteRenderer::draw(DrawContext& ctx) {
   spec.flip_x = m_flip_x;
   spec.flip_y = m_flip_y;
   spec.color = to_rgba8(m_color);
-  emit_sprite_quads(ctx.list, ctx.view.world_to_screen * world_affine(object()), spec);
+  Affine2 to_world = world_affine(object());
+  to_world.tx += nudge_offset_.x;
+  to_world.ty += nudge_offset_.y;
+  if (nudge_scale_.x != 1 || nudge_scale_.y != 1) to_world = to_world * Affine2::trs({}, 0, nudge_scale_);
+  emit_sprite_quads(ctx.list, ctx.view.world_to_screen * to_world, spec);
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ class SpriteRenderer : public Drawable {
   void set_texture_offset(Vec2 offset) { m_texture_offset = offset; }
   void set_size(Vec2 size) { m_size = size; }
   void set_draw_mode(DrawMode mode) { m_draw_mode = mode; }
+  // Moves (world units) and scales (around the pivot) only the drawn picture, for idle motion;
+  // the bounds the game asks about stay the object's.
+  void set_draw_nudge(Vec2 world_offset, Vec2 local_scale) { nudge_offset_ = world_offset, nudge_scale_ = local_scale; }
 
   // The atlas entry (null when unknown or not set).
   const SpriteInfo* sprite_info();
@@ -47,6 +50,8 @@ class SpriteRenderer : public Drawable {
   void draw(DrawContext& ctx) override;
 
  private:
+  Vec2 nudge_offset_;
+  Vec2 nudge_scale_{1, 1};
   const SpriteInfo* info_ = nullptr;
   std::string resolved_path_;
   uint32_t resolved_version_ = 0;

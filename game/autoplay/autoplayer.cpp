@@ -446,6 +446,10 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
     move = steer(runtime, grid, here);
   }
 
+  // A boss in sight is fought by rules of its own.
+  if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health, goal_point_}, m))
+    move = m;
+
   // Stuck against something: back off at an angle, then carry on.
   if (now < unstick_until_) {
     move = unstick_dir_;

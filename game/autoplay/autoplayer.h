@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/weak.h"
+#include "game/autoplay/boss_tactic.h"
 #include "game/autoplay/level_view.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ class Autoplayer {
   const engine::Object* aim_object_ = nullptr;
   engine::Vec2 aim_last_, aim_velocity_;
   double aim_seen_at_ = 0;
+  BossTactic boss_;
 };
 
 }  // namespace autoplay

@@ -16,6 +16,7 @@
 #include "game/bonus/shield_kit.h"
 #include "game/level/tiled_map_states.h"
 #include "game/projectiles/bullet_script.h"
+#include "game/projectiles/laser_script.h"
 #include "game/bonus/mine_script.h"
 #include "game/buildings/generator_building.h"
 #include "game/buildings/producing_building.h"
@@ -160,6 +161,13 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
       if (Dravo::has_bit(shot->m_damage_object, Dravo::TypeObjectDamage::ENEMY) && shot->Speed * shot->TimeLeft > reach) {
         reach = shot->Speed * shot->TimeLeft;
         speed = shot->Speed;
+      }
+      return;
+    }
+    if (auto* beam = o.get_component<LaserScript>()) {  // a beam that hits nothing shows its reach
+      if (Dravo::has_bit(beam->m_damage_object, Dravo::TypeObjectDamage::ENEMY) && beam->m_max_distance_laser > reach) {
+        reach = beam->m_max_distance_laser;
+        speed = 1e3f;  // it arrives at once: no lead
       }
       return;
     }

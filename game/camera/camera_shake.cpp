@@ -1,11 +1,12 @@
 #include "game/camera/camera_shake.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/events/messenger.h"
+#include "engine/render/camera.h"
 #include "game/core/game_events.h"
 
 namespace {
@@ -18,12 +19,17 @@ engine::Vec3 inside_unit_sphere(engine::Random& random) {
   }
 }
 
-engine::Vec3 on_axes(engine::Vec3 base, engine::Vec3 offset, CameraShake::ShakeMode mode) {
+engine::Vec3 on_axes(engine::Vec3 offset, CameraShake::ShakeMode mode) {
   using Mode = CameraShake::ShakeMode;
   const bool x = mode == Mode::OnlyX || mode == Mode::XY || mode == Mode::XZ || mode == Mode::XYZ;
   const bool y = mode == Mode::OnlyY || mode == Mode::XY || mode == Mode::XYZ;
   const bool z = mode == Mode::OnlyZ || mode == Mode::XZ || mode == Mode::XYZ;
-  return {base.x + (x ? offset.x : 0), base.y + (y ? offset.y : 0), base.z + (z ? offset.z : 0)};
+  return {x ? offset.x : 0, y ? offset.y : 0, z ? offset.z : 0};
+}
+
+engine::Vec2 whole_pixels(engine::Vec2 offset, float pixels_per_unit) {
+  if (!(pixels_per_unit > 0)) return offset;
+  return {std::round(offset.x * pixels_per_unit) / pixels_per_unit, std::round(offset.y * pixels_per_unit) / pixels_per_unit};
 }
 
 }  // namespace
@@ -36,17 +42,37 @@ void CameraShake::reset_shared() {
   percentComplete = 1;
   i_Mode = ShakeMode::XYZ;
   originalPos = {};
+  start_picture(0, 0, ShakeMode::XYZ);
+  game_offset_ = {};
+  picture_random_.set_seed(kPictureSeed);
 }
 
 void CameraShake::Shake(float duration, float power) { Shake(duration, power, ShakeMode::XYZ); }
 
 void CameraShake::Shake(float duration, float power, ShakeMode mode) {
+  start_game_shake(duration, power, mode);
+  start_picture(duration, power, mode);
+}
+
+void CameraShake::start_game_shake(float duration, float power, ShakeMode mode) {
   if (percentComplete == 1)
     if (engine::Object* o = tr.get()) originalPos = o->local_position();
   elapsed = 0;
   i_Duration = duration;
   i_Power = power;
   i_Mode = mode;
+}
+
+void CameraShake::start_picture(float duration, float power, ShakeMode mode) {
+  picture_elapsed_ = 0;
+  picture_duration_ = duration;
+  picture_power_ = power;
+  picture_mode_ = mode;
+}
+
+float CameraShake::picture_amplitude_left() {
+  if (!(picture_elapsed_ < picture_duration_)) return 0;
+  return picture_power_ * (1 - engine::clamp01(picture_elapsed_ / picture_duration_));
 }
 
 void CameraShake::bomb_is_boom() {
@@ -60,8 +86,12 @@ void CameraShake::bomb_is_boom_v2(float power) {
     elapsed = 0;
     i_Duration = 1;
   } else {
-    Shake(1, power);
+    start_game_shake(1, power, ShakeMode::XYZ);
   }
+  power = std::min(power, 1.0f);
+  // The running picture shake is stronger: it goes on.
+  if (!(power > 0) || power < picture_amplitude_left()) return;
+  start_picture(std::clamp(power / kFullLengthPower, kShortestPicture, 1.0f), power, ShakeMode::XYZ);
 }
 
 CameraShake::~CameraShake() {
@@ -73,6 +103,8 @@ void CameraShake::on_start() {
   percentComplete = 1;
   // A shake left running by the previous scene does not carry over to this camera.
   elapsed = i_Duration;
+  picture_elapsed_ = picture_duration_;
+  game_offset_ = {};
 }
 
 void CameraShake::on_enable() {
@@ -82,6 +114,7 @@ void CameraShake::on_enable() {
 }
 
 void CameraShake::on_disable() {
+  if (auto* camera = object().get_component<engine::Camera>()) camera->set_draw_offset({});
   enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end());
   runtime().messenger().remove_listener(GameEvents::BOOM, this, &CameraShake::bomb_is_boom);
   runtime().messenger().remove_listener(GameEvents::BM, this, &CameraShake::bomb_is_boom_v2);
@@ -97,10 +130,32 @@ bool CameraShake::leads() const {
 void CameraShake::update() {
   const float dt = time().delta_time();
   // Frozen while the game is paused, like the rig it sits on.
-  if (!(dt > 0) || !(elapsed < i_Duration) || !leads()) return;
+  if (!(dt > 0) || !leads()) return;
+  advance_game_shake(dt);
+  advance_picture(dt);
+}
+
+void CameraShake::advance_game_shake(float dt) {
+  if (!(elapsed < i_Duration)) return;
   elapsed += dt;
   percentComplete = engine::clamp01(elapsed / i_Duration);
   const engine::Vec3 r = inside_unit_sphere(runtime().random());
-  const engine::Vec3 offset = r * (i_Power * (1 - percentComplete));
-  if (engine::Object* o = tr.get()) o->set_local_position(on_axes(originalPos, offset, i_Mode));
+  game_offset_ = on_axes(r * (i_Power * (1 - percentComplete)), i_Mode);
+  if (engine::Object* o = tr.get()) o->set_local_position(originalPos + game_offset_);
+}
+
+void CameraShake::advance_picture(float dt) {
+  engine::Vec2 offset;
+  if (picture_elapsed_ < picture_duration_) {
+    picture_elapsed_ += dt;
+    const float left = 1 - engine::clamp01(picture_elapsed_ / picture_duration_);
+    offset = on_axes(inside_unit_sphere(picture_random_) * (picture_power_ * left), picture_mode_).xy();
+  }
+  // Every player's view shakes with the one picture shake; only tr carries the game's jolt.
+  engine::Object* shaken = tr.get();
+  for (CameraShake* s : enabled_)
+    if (auto* camera = s->object().get_component<engine::Camera>()) {
+      const engine::Vec2 jolt = &s->object() == shaken ? game_offset_.xy() : engine::Vec2{};
+      camera->set_draw_offset(whole_pixels(offset, camera->view().pixels_per_unit) - jolt);
+    }
 }

@@ -76,20 +76,34 @@ float TankEnemyMoveToPoint::turn(Vec2 here, float rotation, Vec3 pos, float spee
   return turned;
 }
 
+namespace {
+const engine::PlanarAngleLimit kFacing(0.1f);    // close enough to drive off
+const engine::PlanarAngleLimit kOnCourse(2.0f);  // no need to steer
+}  // namespace
+
+Vec2 TankEnemyMoveToPoint::forward_of(float rotation) {
+  // Most steps drive straight on: the heading has not changed since the last one.
+  if (rotation != forward_rotation_ || !has_forward_) {
+    forward_ = engine::rotate({0, 1}, rotation);
+    forward_rotation_ = rotation;
+    has_forward_ = true;
+  }
+  return forward_;
+}
+
 void TankEnemyMoveToPoint::fixed_update() {
   if (m_state_move == StateMove::IDLE) return;
   engine::Object& o = object();
   // The pose once per step: every test below reads it.
   const Vec2 here = o.position().xy();
   float rotation = o.rotation();
-  const Vec2 forward = engine::rotate({0, 1}, rotation);
-  auto angle_to = [&](Vec3 p) { return engine::planar_angle(forward, p.xy() - here); };
+  const Vec2 forward = forward_of(rotation);
   auto arrived = [&](Vec3 p) { return engine::distance(p.xy(), here) <= m_distance_stop; };
   switch (m_state_move) {
     case StateMove::IDLE:
       break;
     case StateMove::ROTATION:
-      if (angle_to(m_move_position) <= 0.1f) {
+      if (kFacing.holds(forward, m_move_position.xy() - here)) {
         set_state(StateMove::MOTION, true);
         break;
       }
@@ -97,13 +111,15 @@ void TankEnemyMoveToPoint::fixed_update() {
       if (arrived(m_move_position)) set_state(StateMove::MOTION, true);
       break;
     case StateMove::MOTION:
-      if (angle_to(m_move_position) > 2.0f) rotation = turn(here, rotation, m_move_position, 1);
+      if (kOnCourse.exceeded_by(forward, m_move_position.xy() - here))
+        rotation = turn(here, rotation, m_move_position, 1);
       // Along the heading as this step's turn left it.
       push(rotation);
       if (arrived(m_move_position)) set_state(StateMove::IDLE, true);
       break;
     case StateMove::OBSTACLE_AVOIDANCE:
-      if (angle_to(m_move_obstacle_avoidance) > 2.0f) rotation = turn(here, rotation, m_move_obstacle_avoidance, 2);
+      if (kOnCourse.exceeded_by(forward, m_move_obstacle_avoidance.xy() - here))
+        rotation = turn(here, rotation, m_move_obstacle_avoidance, 2);
       push(rotation);
       if (arrived(m_move_obstacle_avoidance)) move_to_point(m_move_position);
       break;
@@ -111,7 +127,7 @@ void TankEnemyMoveToPoint::fixed_update() {
 }
 
 void TankEnemyMoveToPoint::push(float rotation) {
-  if (engine::Rigidbody* rb = m_rb2d.get()) rb->add_force(engine::rotate({0, 1}, rotation) * thrust());
+  if (engine::Rigidbody* rb = m_rb2d.get()) rb->add_force(forward_of(rotation) * thrust());
 }
 
 engine::Routine TankEnemyMoveToPoint::check_obstacle_avoidance() {

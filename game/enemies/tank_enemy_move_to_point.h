@@ -73,7 +73,12 @@ class TankEnemyMoveToPoint : public engine::Component {
   void push(float rotation);
   float thrust() const;
   float radius() const;
+  // rotate({0, 1}, rotation), kept for the last rotation asked for.
+  engine::Vec2 forward_of(float rotation);
   engine::RoutineId probe_;
+  engine::Vec2 forward_;
+  float forward_rotation_ = 0;
+  bool has_forward_ = false;
 };
 
 // The heading every enemy aims with: the rotation (degrees, counter-clockwise from world up)

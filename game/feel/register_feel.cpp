@@ -3,6 +3,8 @@
 #include "engine/assets/component_registry.h"
 #include "game/feel/hit_flash.h"
 #include "game/feel/hurt_pulse.h"
+#include "game/feel/pickup_bob.h"
+#include "game/feel/texture_scroll.h"
 
 namespace game {
 
@@ -10,6 +12,8 @@ void register_feel_components() {
   auto& r = engine::ComponentRegistry::global();
   r.add<HitFlash>();
   r.add<HurtPulse>();
+  r.add<PickupBob>();
+  r.add<TextureScroll>();
 }
 
 }  // namespace game

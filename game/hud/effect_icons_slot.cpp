@@ -27,6 +27,10 @@ void ConcreteEffectIcon::find_parts() {
   m_image = weak_of(object().get_component<engine::Image>());
   m_green_image = weak_of(find_on_child<engine::Image>(object(), "Green"));
   m_time_text = weak_of(find_on_child<engine::Text>(object(), "Time"));
+  reset_bar();
+}
+
+void ConcreteEffectIcon::reset_bar() {
   if (auto* green = m_green_image.get()) {
     // Templates cannot name an image's kind (its key is taken by the component's), so the
     // overlay is made a bar that empties from the top here.
@@ -54,15 +58,7 @@ void ConcreteEffectIcon::start_hide_icon(float time) {
 void ConcreteEffectIcon::clear_all() {
   m_name_effect.clear();
   m_curr_time = m_max_time_hide;
-  if (auto* green = m_green_image.get()) {
-    // Templates cannot name an image's kind (its key is taken by the component's), so the
-    // overlay is made a bar that empties from the top here.
-    green->fill_type = engine::ImageType::FILLED;
-    green->fill_method = engine::FillMethod::VERTICAL;
-    green->fill_origin = engine::FillOrigin::LEFT_OR_BOTTOM;
-    green->set_enabled(false);
-  }
-  if (auto* text = m_time_text.get()) text->set_text("");
+  reset_bar();
 }
 
 engine::Routine ConcreteEffectIcon::countdown() {

@@ -39,6 +39,7 @@ class ConcreteEffectIcon : public engine::Component {
 
  private:
   void find_parts();
+  void reset_bar();  // the green bar hidden, no time shown
   engine::Routine countdown();
   engine::Routine fade_out();
   void set_alpha(float a);

@@ -44,3 +44,12 @@ void ManagerMoney::ChangeMoney(int m) {
 void ManagerMoney::show() {
   if (engine::Text* t = m_text_money.get()) t->set_text(std::to_string(m_money));
 }
+
+int level_purse(const ManagerMoney* counter) { return counter ? counter->Money() : SaveCatalogue::money(); }
+
+void charge_level_purse(engine::Runtime& runtime, ManagerMoney* counter, int amount) {
+  const int after = Dravo::saturating_sub(level_purse(counter), amount);
+  runtime.messenger().broadcast(GameEvents::pl1_mon, -amount);
+  // Without a money counter the purse is the store's alone.
+  SaveLoadManager::SetInt(save_keys::kMoney, counter ? counter->Money() : after);
+}

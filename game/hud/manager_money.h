@@ -5,8 +5,9 @@
 #include "engine/core/weak.h"
 
 namespace engine {
+class Runtime;
 class Text;
-}
+}  // namespace engine
 
 class ManagerMoney : public engine::Component {
   TREADFIRE_COMPONENT(ManagerMoney)
@@ -28,3 +29,9 @@ class ManagerMoney : public engine::Component {
  private:
   void show();
 };
+
+// The level's purse: the counter's balance, or the store's in a level without a counter.
+int level_purse(const ManagerMoney* counter);
+// Takes `amount` from the level's purse: the counter hears it ("pl1_mon") and the store holds
+// the new balance.
+void charge_level_purse(engine::Runtime& runtime, ManagerMoney* counter, int amount);

@@ -53,8 +53,9 @@ std::string ContentChecker::check_resource(engine::ResourceKind kind, const std:
                              ? name
                              : defaults.mainFolder + "/" +
                                    (kind == ResourceKind::Sound ? defaults.soundFolder : defaults.musicFolder) + "/" + name;
-      if (assets.valid_resource_path(path) && assets.find_file(path, {".wav"})) return "";
-      return std::string("no ") + engine::resource_kind_name(kind) + " " + quoted(name) + " (looked for " + path + ".wav)";
+      if (assets.valid_resource_path(path) && assets.find_file(path, {".ogg", ".wav"})) return "";
+      return std::string("no ") + engine::resource_kind_name(kind) + " " + quoted(name) + " (looked for " + path +
+             ".ogg and .wav)";
     }
     case ResourceKind::Animation: {
       auto file = assets.valid_resource_path(name) ? assets.find_file(name, {".json"}) : std::nullopt;

@@ -2,9 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/virtual_input.h"
 #include "engine/ui/button.h"
-#include "game/core/input_names.h"
+#include "game/core/back_key.h"
 #include "game/damage/part_lookup.h"
 #include "game/level_flow/scene_names.h"
 #include "game/panels/abstract_panel.h"
@@ -14,22 +13,16 @@
 void Congratulation::on_start() {
   m_fade_image = weak_of(find_on_child<FadeImage>(object(), "ImageFade"));
   m_button_back = weak_of(bind_child_button(object(), "ButtonBack", [this] { back(); }, type_name()));
-  if (FadeImage* fade = m_fade_image.get()) {
-    fade->Black();
-    fade->SetFade(false);
-  }
+  fade_in_from_black(m_fade_image.get());
   SoundManager::instance(runtime()).PlayMusic("Monolith", true);
 }
 
 void Congratulation::update() {
-  const engine::VirtualInput& in = runtime().input();
-  if (in.get_button_down(InputNames::Cancel) || in.get_button_down(InputNames::Back)) back();
+  if (back_pressed(runtime().input())) back();
 }
 
 void Congratulation::back() {
   if (leaving_) return;
   leaving_ = true;
-  engine::Runtime& rt = runtime();
-  if (FadeImage* fade = m_fade_image.get()) fade->SetFade(true, [&rt] { rt.load_scene(scene_names::kMenu); });
-  else rt.load_scene(scene_names::kMenu);
+  fade_to_black_then_load(m_fade_image.get(), runtime(), std::string(scene_names::kMenu));
 }

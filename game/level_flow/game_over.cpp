@@ -5,10 +5,9 @@
 #include "engine/assets/component_registry.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/virtual_input.h"
 #include "engine/ui/text.h"
+#include "game/core/back_key.h"
 #include "game/core/constants.h"
-#include "game/core/input_names.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
@@ -16,6 +15,7 @@
 #include "game/level_flow/scene_names.h"
 #include "game/panels/abstract_panel.h"
 #include "game/panels/fade_image.h"
+#include "game/panels/ui_parts.h"
 #include "game/sound/sound_manager.h"
 
 void GameOver::methods(engine::Methods<GameOver>& m) {
@@ -29,10 +29,7 @@ void GameOver::on_start() {
   m_text_gold = weak_of(find_on_child<engine::Text>(o, "Panel/TextGold"));
   m_text_total_gold = weak_of(find_on_child<engine::Text>(o, "Panel/TextTotalGold"));
   fade_ = weak_of(find_on_child<FadeImage>(o, "ImageFade"));
-  if (FadeImage* fade = fade_.get()) {
-    fade->Black();
-    fade->SetFade(false);
-  }
+  fade_in_from_black(fade_.get());
   bind_child_button(o, "Panel/ButtonMenu", [this] { go_to_menu(); }, type_name());
   bind_child_button(o, "Panel/ButtonReplay", [this] { replay(); }, type_name());
   SoundManager::instance(runtime()).PlayMusic("Fail_1", false);
@@ -42,9 +39,7 @@ void GameOver::on_start() {
 void GameOver::show_score() { start_routine(count_up()); }
 
 engine::Routine GameOver::count_up() {
-  auto set = [](engine::Weak<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.get()) text->set_text(s);
-  };
+  auto set = [](engine::Weak<engine::Text>& t, std::string s) { ui_parts::set_text(t.get(), std::move(s)); };
   set(m_text_score, std::to_string(Dravo::Constants::ScoreLevel()));
   co_await engine::wait_seconds(0.5);
   // The total as stored: decimal text of a 64-bit number.
@@ -56,8 +51,7 @@ engine::Routine GameOver::count_up() {
 }
 
 void GameOver::update() {
-  const engine::VirtualInput& in = runtime().input();
-  if (in.get_button_down(InputNames::Cancel) || in.get_button_down(InputNames::Back)) go_to_menu();
+  if (back_pressed(runtime().input())) go_to_menu();
 }
 
 void GameOver::go_to_menu() { leave(std::string(scene_names::kMenu)); }
@@ -66,7 +60,5 @@ void GameOver::replay() { leave(Dravo::Constants::get_last_loaded_scene()); }
 void GameOver::leave(std::string scene) {
   if (leaving_) return;
   leaving_ = true;
-  engine::Runtime& rt = runtime();
-  if (FadeImage* fade = fade_.get()) fade->SetFade(true, [&rt, scene] { rt.load_scene(scene); });
-  else rt.load_scene(scene);
+  fade_to_black_then_load(fade_.get(), runtime(), std::move(scene));
 }

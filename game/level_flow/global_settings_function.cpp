@@ -12,9 +12,6 @@
 #include "game/core/constants.h"
 #include "game/core/game_events.h"
 #include "game/core/saturating.h"
-#include "game/core/save_catalogue.h"
-#include "game/core/save_keys.h"
-#include "game/core/save_load_manager.h"
 #include "game/damage/part_lookup.h"
 #include "game/hud/manager_money.h"
 #include "game/level_flow/level_progress.h"
@@ -65,10 +62,7 @@ void GlobalSettingsFunction::go_to_next_level() {
   runtime().time().set_time_scale(1);
 }
 
-int GlobalSettingsFunction::balance() const {
-  if (ManagerMoney* m = m_manager_money.get()) return m->Money();
-  return SaveCatalogue::money();
-}
+int GlobalSettingsFunction::balance() const { return level_purse(m_manager_money.get()); }
 
 void GlobalSettingsFunction::tune_game_over_panel() {
   if (auto* b = m_button_buy_life_for_money.get()) b->set_interactable(balance() >= m_money_for_life_player);
@@ -77,11 +71,7 @@ void GlobalSettingsFunction::tune_game_over_panel() {
 
 void GlobalSettingsFunction::buy_life_for_money() {
   if (balance() < m_money_for_life_player) return;
-  auto& m = runtime().messenger();
-  const int after = balance() - m_money_for_life_player;
-  m.broadcast(GameEvents::pl1_mon, -m_money_for_life_player);
-  // Without a money counter the purse is the store's alone.
-  SaveLoadManager::SetInt(save_keys::kMoney, m_manager_money ? balance() : after);
-  m.broadcast(GameEvents::pl1_rest_life);
+  charge_level_purse(runtime(), m_manager_money.get(), m_money_for_life_player);
+  runtime().messenger().broadcast(GameEvents::pl1_rest_life);
   m_money_for_life_player = Dravo::saturating_add(m_money_for_life_player, m_money_progress);
 }

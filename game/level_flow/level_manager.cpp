@@ -16,9 +16,6 @@
 #include "engine/ui/text_table.h"
 #include "game/core/run_report.h"
 #include "game/core/saturating.h"
-#include "game/core/save_catalogue.h"
-#include "game/core/save_keys.h"
-#include "game/core/save_load_manager.h"
 #include "game/damage/part_lookup.h"
 #include "game/hud/manager_money.h"
 #include "game/level_flow/level_progress.h"
@@ -214,17 +211,9 @@ engine::Routine LevelManager::game_over() {
 
 // ---- continues
 
-int LevelManager::balance() const {
-  if (ManagerMoney* m = m_manager_money.get()) return m->Money();
-  return SaveCatalogue::money();
-}
+int LevelManager::balance() const { return level_purse(m_manager_money.get()); }
 
-void LevelManager::charge(int amount) {
-  const int after = Dravo::saturating_sub(balance(), amount);
-  runtime().messenger().broadcast(GameEvents::pl1_mon, -amount);
-  // Without a money counter the purse is the store's alone.
-  SaveLoadManager::SetInt(save_keys::kMoney, m_manager_money ? balance() : after);
-}
+void LevelManager::charge(int amount) { charge_level_purse(runtime(), m_manager_money.get(), amount); }
 
 void LevelManager::BuyLifeForMoney() {
   if (balance() < m_money_for_life) return;
@@ -270,7 +259,5 @@ void LevelManager::Replay() { leave_to(object().scene().name()); }
 void LevelManager::leave_to(std::string scene) {
   if (leaving_) return;
   leaving_ = true;
-  engine::Runtime& rt = runtime();
-  if (FadeImage* fade = m_fade_image.get()) fade->SetFade(true, [&rt, scene] { rt.load_scene(scene); });
-  else rt.load_scene(scene);
+  fade_to_black_then_load(m_fade_image.get(), runtime(), std::move(scene));
 }

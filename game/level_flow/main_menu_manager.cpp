@@ -5,8 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/animator.h"
-#include "game/core/save_keys.h"
-#include "game/core/save_load_manager.h"
+#include "game/core/save_catalogue.h"
 #include "game/damage/part_lookup.h"
 #include "game/level_flow/scene_names.h"
 
@@ -23,7 +22,7 @@ void MainMenuManager::methods(engine::Methods<MainMenuManager>& m) {
 
 void MainMenuManager::on_create() {
   m_animator = weak_of(object().get_component<engine::Animator>());
-  if (SaveLoadManager::HasKey(save_keys::kProgressLevel)) m_progress_level = SaveLoadManager::GetInt(save_keys::kProgressLevel);
+  m_progress_level = SaveCatalogue::progress_level();
 }
 
 void MainMenuManager::select(int level) {

@@ -4,11 +4,10 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/input/virtual_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/back_key.h"
 #include "game/core/constants.h"
-#include "game/core/input_names.h"
 #include "game/core/saturating.h"
 #include "game/core/save_catalogue.h"
 #include "game/core/save_keys.h"
@@ -18,6 +17,7 @@
 #include "game/level_flow/scene_exists.h"
 #include "game/level_flow/scene_names.h"
 #include "game/panels/fade_image.h"
+#include "game/panels/ui_parts.h"
 #include "game/sound/sound_manager.h"
 
 void NextScene::on_start() {
@@ -34,10 +34,7 @@ void NextScene::on_start() {
   m_button_replay = weak_of(bind_button("PanelNextLevel/ButtonReplay", [this] { replay(); }));
   m_button_next = weak_of(bind_button("PanelNextLevel/ButtonNext", [this] { next(); }));
 
-  if (FadeImage* fade = m_fade_image.get()) {
-    fade->Black();
-    fade->SetFade(false);
-  }
+  fade_in_from_black(m_fade_image.get());
   ShowPanel();
   SoundManager::instance(runtime()).PlayMusic("Success_2", false);
   start_routine(tally());
@@ -71,9 +68,7 @@ engine::Routine NextScene::tally() {
   SaveLoadManager::SetInt(save_keys::kMoney, saturating_add(SaveCatalogue::money(), bonus));
   SaveLoadManager::save_all();
   co_await engine::wait_seconds(1);
-  auto set = [](engine::Weak<engine::Text>& t, const std::string& s) {
-    if (engine::Text* text = t.get()) text->set_text(s);
-  };
+  auto set = [](engine::Weak<engine::Text>& t, std::string s) { ui_parts::set_text(t.get(), std::move(s)); };
   auto add = [](engine::Weak<engine::Text>& t, const std::string& s) {
     if (engine::Text* text = t.get()) text->set_text(text->text + s);
   };
@@ -81,7 +76,7 @@ engine::Routine NextScene::tally() {
   co_await engine::wait_seconds(0.1);
   add(m_text_score, " * ");
   co_await engine::wait_seconds(0.1);
-  add(m_text_score, "10 ");
+  add(m_text_score, std::to_string(kCoinsPerKill) + " ");
   co_await engine::wait_seconds(0.1);
   add(m_text_score, "= ");
   co_await engine::wait_seconds(0.1);
@@ -103,8 +98,7 @@ engine::Routine NextScene::tally() {
 void NextScene::update() {
   // The first back press leaves as "exit" does; later ones are ignored.
   if (m_stop_escape) return;
-  const engine::VirtualInput& in = runtime().input();
-  if (in.get_button_down(InputNames::Cancel) || in.get_button_down(InputNames::Back)) {
+  if (back_pressed(runtime().input())) {
     m_stop_escape = true;
     exit();
   }
@@ -114,9 +108,7 @@ void NextScene::leave(const std::string& scene) {
   if (!take_buttons()) return;  // one choice per showing
   m_stop_escape = true;
   HidePanel();
-  engine::Runtime& rt = runtime();
-  if (FadeImage* fade = m_fade_image.get()) fade->SetFade(true, [&rt, scene] { rt.load_scene(scene); });
-  else rt.load_scene(scene);
+  fade_to_black_then_load(m_fade_image.get(), runtime(), scene);
 }
 
 void NextScene::exit() { leave(std::string(scene_names::kMenu)); }

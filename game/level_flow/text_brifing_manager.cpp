@@ -6,8 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/game_events.h"
 #include "engine/ui/text_table.h"
+#include "game/core/game_events.h"
 #include "game/damage/part_lookup.h"
 #include "game/panels/panel_tween.h"
 
@@ -15,7 +15,7 @@ void TextBrifingManager::on_create() {
   engine::Object& o = object();
   m_text_brifing = weak_of(find_on_child<engine::Text>(o, "TextBrifing"));
   m_img_fade = weak_of(find_on_child<engine::Image>(o, "Fade"));
-  m_panel = o.find("Panel") ? o.find("Panel")->handle() : engine::Weak<engine::Object>();
+  if (engine::Object* panel = o.find("Panel")) m_panel = panel->handle();
   m_panel_text_mission = weak_of(find_on_child<engine::Text>(o, "Panel/TextHeader"));
   m_panel_text_brifing = weak_of(find_on_child<engine::Text>(o, "Panel/TextBriefing"));
   if (auto* t = m_text_brifing.get()) t->object().set_active(false);

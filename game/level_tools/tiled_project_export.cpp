@@ -13,6 +13,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/template.h"
+#include "engine/audio/clip_folder.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -86,6 +87,13 @@ std::vector<std::string> names_in(const engine::Assets& assets, const std::strin
   return {names.begin(), names.end()};
 }
 
+// The names the sound manager knows, whatever the files' format.
+std::vector<std::string> clip_names(const engine::Assets& assets, const std::string& folder) {
+  std::vector<std::string> names;
+  for (const std::string& path : engine::list_clip_paths(assets, folder)) names.push_back(fs::path(path).filename().string());
+  return names;
+}
+
 struct EnumTable {
   std::map<std::string, std::vector<std::string>> values;  // by Tiled type name
   void add(const std::string& name, std::vector<std::string> v) { values.emplace(name, std::move(v)); }
@@ -149,8 +157,8 @@ std::string tiled_project_text() {
   scenes.erase(std::unique(scenes.begin(), scenes.end()), scenes.end());
   enums.add("Scene", scenes);
   SoundManager sound;
-  enums.add("Sound", names_in(assets, sound.mainFolder + "/" + sound.soundFolder, ".wav"));
-  enums.add("Music", names_in(assets, sound.mainFolder + "/" + sound.musicFolder, ".wav"));
+  enums.add("Sound", clip_names(assets, sound.mainFolder + "/" + sound.soundFolder));
+  enums.add("Music", clip_names(assets, sound.mainFolder + "/" + sound.musicFolder));
 
   Json classes = Json::array();
   for (const std::string& path : templates) {

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "game/level_flow/main_menu_manager.h"
+#include "game/menus/level_unlock.h"
 
 void ButtonLevel::on_create() {
   if (m_my_level <= 0) m_my_level = 1;
@@ -19,5 +20,5 @@ void ButtonLevel::on_start() {
     return;
   }
   m_progress_level = manager->ProgressLevel();
-  if (m_progress_level >= m_my_level && m_button) m_button->set_interactable(true);
+  if (menus::level_open(m_my_level, m_progress_level) && m_button) m_button->set_interactable(true);
 }

@@ -3,9 +3,8 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/input/virtual_input.h"
+#include "game/core/back_key.h"
 #include "game/core/constants.h"
-#include "game/core/input_names.h"
 #include "game/core/save_keys.h"
 #include "game/core/save_load_manager.h"
 #include "game/level_flow/next_load_scene.h"
@@ -100,10 +99,7 @@ void menu::on_disable() {
 }
 
 void menu::on_start() {
-  if (m_fade_image) {
-    m_fade_image->Black();
-    m_fade_image->SetFade(false);
-  }
+  fade_in_from_black(m_fade_image);
   ShowMenu();
   if (menus::consent_declined_by_language(runtime().device().language())) {
     SaveLoadManager::SetInt(save_keys::kResultGdpr, 1);
@@ -114,11 +110,6 @@ void menu::on_start() {
   SoundManager::instance(runtime()).PlayMusic("menu", true);
 }
 
-bool menu::back_pressed() {
-  auto& input = runtime().input();
-  return input.get_button_down(InputNames::Back) || input.get_button_down(InputNames::Cancel);
-}
-
 void menu::update() {
   // The corner exit button belongs to the main menu; on other screens back leads there first.
   if (m_button_exit && m_panel_main_menu) {
@@ -126,7 +117,7 @@ void menu::update() {
     if (m_button_exit->object().active_self() != on_main) m_button_exit->object().set_active(on_main);
   }
   m_stop_escape -= time().unscaled_delta_time();
-  if (m_stop_escape > 0 || !back_pressed()) return;
+  if (m_stop_escape > 0 || !back_pressed(runtime().input())) return;
   handle_back();
 }
 
@@ -196,6 +187,5 @@ void menu::LoadLevel(const std::string& level) {
     next.set_PrevScene(std::string(scene_names::kMenu));
     rt->load_scene(scene_names::kTankShop);
   };
-  if (m_fade_image) m_fade_image->SetFade(true, go);
-  else go();
+  fade_to_black_then(m_fade_image, go);
 }

@@ -57,7 +57,6 @@ class menu : public engine::Component {
   void LoadLevel(const std::string& level);
 
  private:
-  bool back_pressed();
   void handle_back();
   std::vector<std::function<void()>> disconnect_;
   ui_parts::Clicks clicks_;

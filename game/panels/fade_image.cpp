@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "game/damage/part_lookup.h"
 #include "game/panels/panel_tween.h"
@@ -52,4 +53,20 @@ void FadeImage::SetFade(bool show, CallBack c) {
         m_callback = nullptr;
         if (done) done();
       }));
+}
+
+void fade_in_from_black(FadeImage* fade) {
+  if (!fade) return;
+  fade->Black();
+  fade->SetFade(false);
+}
+
+void fade_to_black_then(FadeImage* fade, FadeImage::CallBack then) {
+  if (fade) fade->SetFade(true, std::move(then));
+  else if (then) then();
+}
+
+void fade_to_black_then_load(FadeImage* fade, engine::Runtime& runtime, std::string scene) {
+  engine::Runtime* rt = &runtime;
+  fade_to_black_then(fade, [rt, scene = std::move(scene)] { rt->load_scene(scene); });
 }

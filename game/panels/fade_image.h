@@ -2,6 +2,7 @@
 // The full-screen fade every scene change hides behind. It runs in game time: a fade started
 // while the game is paused begins once time runs again.
 #include <functional>
+#include <string>
 
 #include "engine/assets/fields.h"
 #include "engine/core/component.h"
@@ -9,7 +10,8 @@
 
 namespace engine {
 class Image;
-}
+class Runtime;
+}  // namespace engine
 
 class FadeImage : public engine::Component {
   TREADFIRE_COMPONENT(FadeImage)
@@ -41,3 +43,10 @@ class FadeImage : public engine::Component {
   engine::Image* image();
   engine::RoutineId fade_{};
 };
+
+// A screen opens from black. Each helper here does without the fade where a scene has none.
+void fade_in_from_black(FadeImage* fade);
+// Covers the screen, then runs `then`.
+void fade_to_black_then(FadeImage* fade, FadeImage::CallBack then);
+// Leaves for `scene` behind the fade.
+void fade_to_black_then_load(FadeImage* fade, engine::Runtime& runtime, std::string scene);

@@ -53,10 +53,7 @@ void Shop::on_start() {
       if (m_panel_add_money) m_panel_add_money->ShowPanel(amount, std::move(callback));
     });
   }
-  if (m_fade_image) {
-    m_fade_image->Black();
-    m_fade_image->SetFade(false);
-  }
+  fade_in_from_black(m_fade_image);
   if (m_panel_shop) m_panel_shop->ShowPanel();
   SoundManager::instance(runtime()).PlayMusic("menu", true);
   if (m_panel_select_level_two) {
@@ -87,10 +84,7 @@ void Shop::update() {
 void Shop::GoToMenu() {
   if (m_stop_escape) return;
   m_stop_escape = true;
-  engine::Runtime* rt = &runtime();
-  auto go = [rt] { rt->load_scene(scene_names::kMenu); };
-  if (m_fade_image) m_fade_image->SetFade(true, go);
-  else go();
+  fade_to_black_then_load(m_fade_image, runtime(), std::string(scene_names::kMenu));
 }
 
 void Shop::Play() {
@@ -105,7 +99,5 @@ void Shop::LoadLevel() {
   if (m_stop_escape) return;
   m_stop_escape = true;
   engine::Runtime* rt = &runtime();
-  auto go = [rt] { rt->load_scene(NextLoadScene::instance(*rt).NextScene()); };
-  if (m_fade_image) m_fade_image->SetFade(true, go);
-  else go();
+  fade_to_black_then(m_fade_image, [rt] { rt->load_scene(NextLoadScene::instance(*rt).NextScene()); });
 }

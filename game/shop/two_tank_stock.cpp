@@ -1,6 +1,6 @@
 #include "game/shop/two_tank_stock.h"
 
-#include "game/core/save_catalogue.h"
+#include "game/shop/shop_stock.h"
 
 namespace two_tank {
 
@@ -59,9 +59,7 @@ bool buy(param_tank& tank, Goods goods, int price) {
     case Goods::RELOAD: if (!can_add_reload(tank)) return false; break;
     default: break;
   }
-  int money = SaveCatalogue::money();
-  if (money < price) return false;
-  SaveLoadManager::SetInt(T::MONEY, money - price);
+  if (!shop::pay(price)) return false;
   switch (goods) {
     case Goods::TANK:
       tank.m_is_buy = true;

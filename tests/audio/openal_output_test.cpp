@@ -73,4 +73,52 @@ TEST(OpenAlOutput, PlaysThroughTheDeviceOnceOpened) {
   EXPECT_EQ(audio.voices_in_use(), 0);
 }
 
+// Runs frames in real time until done() or the time is up.
+template <class Done>
+void run_until(engine::Runtime& rt, double seconds, Done done) {
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done() && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    rt.run_frames(1);
+  }
+}
+
+// theme.ogg is 0.5 s; the output queues 1 s of it, so a second and a half of looping goes
+// round the file and refills the queue more than once.
+TEST(OpenAlOutput, StreamsOggMusicRoundItsLoopAndEndsAOneShot) {
+  DeviceCloser closer;
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  if (!engine::open_audio_device()) GTEST_SKIP() << "OpenAL Soft could not open its null device here";
+  engine::Runtime rt;
+  rt.assets().set_roots({std::string(TREADFIRE_TEST_FIXTURES) + "/ogg"});
+  engine::AudioSystem& audio = engine::audio(rt);
+  ASSERT_TRUE(audio.has_device());
+  auto* music = rt.scene().create_object("music")->add_component<engine::AudioSource>();
+  ASSERT_TRUE(music->set_clip("GameSounds/Music/theme"));
+  music->set_loop(true);
+  music->play();
+  ASSERT_TRUE(music->is_playing());
+  EXPECT_TRUE(audio.params(music->voice()).loop);
+
+  music->set_time(0.3);
+  EXPECT_NEAR(music->time(), 0.3, 0.02) << "a seek restarts the stream there";
+  double last = music->time();
+  int wraps = 0;
+  run_until(rt, 1.5, [&] {
+    double now = music->time();
+    if (now + 0.1 < last) ++wraps;
+    last = now;
+    return false;
+  });
+  EXPECT_TRUE(music->is_playing()) << "the queue was refilled before it ran out";
+  EXPECT_GE(wraps, 2) << "the position goes round the 0.5 s file";
+  EXPECT_LT(music->time(), 0.5);
+
+  music->set_loop(false);
+  music->set_pitch(2);
+  run_until(rt, 3, [&] { return !music->is_playing(); });
+  EXPECT_FALSE(music->is_playing()) << "a stream that does not loop ends";
+  EXPECT_EQ(audio.voices_in_use(), 0);
+}
+
 }  // namespace

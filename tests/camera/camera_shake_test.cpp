@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "camera/camera_test_support.h"
+#include "engine/core/runtime.h"
 #include "game/camera/camera_shake.h"
 
 namespace {
 
+using engine::Vec2;
 using engine::Vec3;
 using Mode = CameraShake::ShakeMode;
 
@@ -14,12 +18,80 @@ struct CameraShakeTest : camera_test::CameraTest {
   engine::Object* shaken(const std::string& name = "cam") {
     engine::Object* o = s.scene().create_object(name);
     o->set_local_position(home);
+    o->add_component<engine::Camera>();
     o->add_component<CameraShake>();
     return o;
   }
   Vec3 offset(engine::Object* o) const { return o->local_position() - home; }
   void bm(float power) { rt.messenger().broadcast(GameEvents::BM, power); }
+  // Where the picture is drawn from, against the camera at rest.
+  static Vec2 drawn_shift(engine::Object* o, const Vec3& rest) {
+    auto* camera = o->get_component<engine::Camera>();
+    return (o->position() + Vec3(camera->draw_offset(), 0) - rest).xy();
+  }
 };
+
+// The game's shake above keeps its rule (play depends on it); the picture has its own.
+TEST_F(CameraShakeTest, InThePictureTheStrongestShakeWinsAndHitsNeverAddUp) {
+  shaken();
+  s.step();
+  for (int i = 0; i < 10; ++i) {  // a burst of hits, one a frame
+    bm(0.05f);
+    s.step();
+  }
+  EXPECT_FLOAT_EQ(CameraShake::picture_power(), 0.05f) << "hits do not build up";
+  EXPECT_FLOAT_EQ(CameraShake::picture_duration(), 0.25f) << "a hit is a short tick";
+  EXPECT_NEAR(CameraShake::i_Power, 0.5f, 1e-5f) << "the game's shake keeps its rule";
+  s.step(6);
+  bm(0.3f);  // a rocket lands: stronger than what is left, so it takes over
+  EXPECT_FLOAT_EQ(CameraShake::picture_power(), 0.3f);
+  EXPECT_FLOAT_EQ(CameraShake::picture_duration(), 0.75f);
+  s.step(15);
+  bm(0.05f);  // weaker than what is left of the rocket: ignored
+  EXPECT_FLOAT_EQ(CameraShake::picture_power(), 0.3f);
+  EXPECT_NEAR(CameraShake::picture_amplitude_left(), 0.2f, 1e-4f);
+  s.step(24);  // nearly out: 0.3 / 18 left
+  bm(0.05f);
+  EXPECT_FLOAT_EQ(CameraShake::picture_power(), 0.05f) << "a hit restarts a shake that has faded below it";
+
+  struct Case {
+    float power, length, amplitude;
+  } cases[] = {{0.02f, 0.25f, 0.02f}, {0.2f, 0.5f, 0.2f}, {0.4f, 1, 0.4f}, {1.5f, 1, 1}};
+  for (const Case& c : cases) {
+    s.step(61);
+    bm(c.power);
+    EXPECT_FLOAT_EQ(CameraShake::picture_duration(), c.length) << c.power;
+    EXPECT_FLOAT_EQ(CameraShake::picture_power(), c.amplitude) << c.power;
+  }
+  s.step(61);
+  bm(0);
+  EXPECT_EQ(CameraShake::picture_amplitude_left(), 0) << "nothing to shake";
+}
+
+TEST_F(CameraShakeTest, ThePictureTakesTheGamesJoltBackOutAndMovesByWholePixels) {
+  engine::Object* cam = shaken();
+  auto* camera = cam->get_component<engine::Camera>();
+  s.step();
+  const float ppu = camera->view(1920, 1080).pixels_per_unit;
+  for (int i = 0; i < 8; ++i) {  // the game's shake grows to 0.4; the picture's stays 0.05
+    bm(0.05f);
+    s.step();
+  }
+  bool jolted = false, drawn_moved = false;
+  for (int i = 0; i < 20; ++i) {
+    s.step();
+    jolted = jolted || (cam->local_position() - home).length() > 0.06f;
+    const Vec2 shift = drawn_shift(cam, home);
+    drawn_moved = drawn_moved || shift.length() > 0;
+    EXPECT_LE(shift.length(), 0.05f + 0.5f / ppu) << "frame " << i;
+    EXPECT_NEAR(shift.x * ppu, std::round(shift.x * ppu), 1e-2f) << "frame " << i;
+    EXPECT_NEAR(shift.y * ppu, std::round(shift.y * ppu), 1e-2f) << "frame " << i;
+  }
+  EXPECT_TRUE(jolted) << "the game's camera still moves as before";
+  EXPECT_TRUE(drawn_moved);
+  s.step(60);
+  EXPECT_EQ(drawn_shift(cam, home), Vec2{}) << "both shakes over, the picture rests";
+}
 
 TEST_F(CameraShakeTest, SecondHitRaisesTheAmplitudeToOneAndRenewsForASecond) {
   engine::Object* cam = shaken();
@@ -89,7 +161,7 @@ TEST_F(CameraShakeTest, OnlyTheModesAxesMove) {
 }
 
 TEST_F(CameraShakeTest, TwoCamerasAdvanceTheSharedShakeOncePerFrameAndHearEachHitOnce) {
-  shaken("cam_1");
+  engine::Object* first = shaken("cam_1");
   engine::Object* last = shaken("cam_2");
   s.step();
   EXPECT_EQ(CameraShake::tr.get(), last) << "the last one that became active is shaken";
@@ -98,10 +170,12 @@ TEST_F(CameraShakeTest, TwoCamerasAdvanceTheSharedShakeOncePerFrameAndHearEachHi
   EXPECT_NEAR(CameraShake::elapsed, 0.5f, 1e-3f);
   bm(0.3f);
   EXPECT_FLOAT_EQ(CameraShake::i_Power, 0.5f);
+  s.step();
+  EXPECT_LT((drawn_shift(last, home) - drawn_shift(first, home)).length(), 1e-5f) << "both players' views shake alike";
 
   // The shaken camera gone, the other one keeps the clock going.
   last->set_active(false);
-  s.step(30);
+  s.step(29);
   EXPECT_NEAR(CameraShake::elapsed, 0.5f, 1e-3f);
 }
 

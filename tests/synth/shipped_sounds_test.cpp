@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/audio/ogg_vorbis.h"
 #include "tools/synth/levels.h"
 #include "synth/synth_test_support.h"
 #include "tools/synth/wav_file.h"
@@ -14,12 +15,13 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = TREADFIRE_SOUND_SOURCES;
 const fs::path kClips = TREADFIRE_SOUND_CLIPS;
+const fs::path kRenders = TREADFIRE_SOUND_RENDERS;  // the music as rendered, before compression
 
-std::set<std::string> clip_names(const fs::path& folder) {
+std::set<std::string> clip_names(const fs::path& folder, const char* extension) {
   std::set<std::string> names;
   std::error_code ec;
   for (auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.path().extension() == ".wav") names.insert(entry.path().stem().string());
+    if (entry.path().extension() == extension) names.insert(entry.path().stem().string());
   return names;
 }
 
@@ -66,8 +68,19 @@ TEST(ShippedSounds, MusicSitsAtItsLoudnessAndLoopsCleanly) {
   for (auto& entry : fs::directory_iterator(kSources / "music")) {
     const std::string name = entry.path().stem().string();
     Checked c;
-    if (!load(entry.path(), kClips / "Music" / (name + ".wav"), c)) continue;
+    if (!load(entry.path(), kRenders / "Music" / (name + ".wav"), c)) continue;
     ++count;
+    // The shipped track is the Ogg made from it: same format, and exactly as long, or a loop
+    // would come round early or late.
+    std::string error;
+    auto shipped = engine::probe_ogg((kClips / "Music" / (name + ".ogg")).string(), name, error);
+    if (!shipped) {
+      ADD_FAILURE() << error;
+    } else {
+      EXPECT_EQ(shipped->sample_rate(), c.audio.rate) << name;
+      EXPECT_EQ(shipped->channels(), c.audio.channels) << name;
+      EXPECT_EQ(shipped->frames(), c.audio.frames()) << name;
+    }
     EXPECT_LT(c.levels.peak_db, -0.5) << name;
     EXPECT_NEAR(c.levels.rms_db, -14.0, 2.0) << name;
     if (c.loop) {
@@ -83,11 +96,11 @@ TEST(ShippedSounds, MusicSitsAtItsLoudnessAndLoopsCleanly) {
 
 TEST(ShippedSounds, EveryClipTheGameNamesIsBuilt) {
   // Names in the code and the default settings of components, and the levels' music.
-  const std::set<std::string> sounds = clip_names(kClips / "Sounds");
+  const std::set<std::string> sounds = clip_names(kClips / "Sounds", ".wav");
   for (const char* name : {"expl", "Expl1", "Expl7", "shot_1", "Shot_7", "bonus", "money_2", "gong", "butt",
                            "TankEngine"})
     EXPECT_TRUE(sounds.count(name)) << "missing sound " << name;
-  const std::set<std::string> music = clip_names(kClips / "Music");
+  const std::set<std::string> music = clip_names(kClips / "Music", ".ogg");
   for (const char* name : {"menu", "Monolith", "Success_1", "Success_2", "Fail_1", "World1_Calm", "World1_Battle",
                            "Boss_1", "World2_Snow", "World2_Industry", "World2_Furnace", "Boss_2"})
     EXPECT_TRUE(music.count(name)) << "missing music " << name;

@@ -1,17 +1,28 @@
-// Opens the built page in Chromium on a phone-sized viewport with touch, waits for the first
-// frame, taps Play, drags the left stick and checks that the tank moved.
-// node browser_test.mjs <page folder> <screenshot.png>
+// Plays the built page in Chromium on a phone-sized viewport with touch: first frame, sound after
+// the first tap, through the menus to level 1 by tapping their buttons, the left stick drives the
+// tank, and the saved progress survives a reload.
+//   node browser_test.mjs <page folder> <screenshot.png> [--network fast4g|slow4g|3g]
+// With --network only the time to the first frame is measured, over an emulated phone network.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { chromium } from 'playwright-core';
 
-const [pageDir, screenshot] = process.argv.slice(2);
+const args = process.argv.slice(2);
+const networkAt = args.indexOf('--network');
+const network = networkAt >= 0 ? args.splice(networkAt, 2)[1] : null;
+const [pageArg, screenshot] = args;
+const pageDir = path.resolve(pageArg);
+// Download speed in bytes per second and round trip in ms, as Chromium's own presets.
+const networks = { fast4g: [9e6 / 8, 60], slow4g: [1.6e6 / 8, 150], '3g': [750e3 / 8, 300] };
+
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+let served = 0;
 const server = http.createServer((req, res) => {
   const file = path.join(pageDir, decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html'));
-  if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+  if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+  served += fs.statSync(file).size;
   res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
   fs.createReadStream(file).pipe(res);
 });
@@ -30,48 +41,119 @@ const fail = (message) => { throw new Error(message); };
 const browser = await chromium.launch({
   executablePath: findChromium(),
   args: ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-         '--disable-sync', '--autoplay-policy=user-gesture-required', '--use-gl=angle', '--use-angle=swiftshader',
+         '--disable-sync', '--use-gl=angle', '--use-angle=swiftshader',
          '--enable-unsafe-swiftshader'],
 });
 try {
   const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2,
                                              isMobile: true, hasTouch: true });
+  // Phones keep a page's sound off until a touch; this Chromium lets any page play, so every
+  // audio context starts suspended here and only the page's own resume on a touch can start it.
+  await context.addInitScript(() => {
+    const Real = window.AudioContext || window.webkitAudioContext;
+    if (!Real) return;
+    window.AudioContext = window.webkitAudioContext = class extends Real {
+      constructor(...options) { super(...options); this.suspend(); }
+    };
+  });
   const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  const started = Date.now();
+  const status = () => page.evaluate(() => (window.Module && Module.treadfireStatus ? Module.treadfireStatus() : { frames: 0, buttons: [] }));
+
+  const firstFrame = async () => {
+    const started = Date.now();
+    await page.waitForFunction(() => window.Module && Module.treadfireStatus && Module.treadfireStatus().frames > 0,
+                               null, { timeout: network ? 600000 : 90000 });
+    return Date.now() - started;
+  };
+  if (network) {
+    const [bytesPerSecond, latency] = networks[network] || fail(`unknown network ${network}`);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency, downloadThroughput: bytesPerSecond,
+                                                         uploadThroughput: bytesPerSecond / 2 });
+  }
+  served = 0;
   await page.goto(url);
-  const status = () => page.evaluate(() => Module.treadfireStatus ? Module.treadfireStatus() : { frames: 0 });
-  await page.waitForFunction(() => Module.treadfireStatus && Module.treadfireStatus().frames > 0, null, { timeout: 90000 });
-  console.log(`first frame after ${Date.now() - started} ms`);
+  const ms = await firstFrame();
+  console.log(`first frame after ${ms} ms, ${(served / 1e6).toFixed(1)} MB served by then`);
+  if (network) process.exit(0);
 
   const box = await page.locator('canvas').boundingBox();
-  const tapAt = async (fx, fy) => page.touchscreen.tap(box.x + box.width * fx, box.y + box.height * fy);
-  // Play sits in the middle of the main menu; tap until a level is running.
-  const inLevel = async () => ((await status()).summary?.players || []).length > 0;
-  for (let i = 0; i < 20 && !(await inLevel()); ++i) {
-    await tapAt(0.5, 0.62);
-    await page.waitForTimeout(1000);
-  }
-  if (!(await inLevel())) fail(`no level after tapping Play: ${JSON.stringify(await status())}`);
-  const audio = (await status()).audio;
-  if (audio !== 'running') fail(`the audio context is ${audio} after a tap`);
+  const buttonsNow = async () => JSON.stringify((await status()).buttons);
+  // Taps the button with this label once it is on screen, and waits for the next screen to settle
+  // (panels slide in after their scene).
+  const tapButton = async (label) => {
+    let s, button;
+    for (let i = 0; i < 60 && !button; ++i) {
+      s = await status();
+      button = s.buttons.find((b) => b.text === label);
+      if (!button) await page.waitForTimeout(250);
+    }
+    if (!button) fail(`no button "${label}" in scene ${s.summary?.scene}: ${JSON.stringify(s.buttons.map((b) => b.text))}`);
+    const before = JSON.stringify(s.buttons);
+    await page.touchscreen.tap(box.x + box.width * button.x, box.y + box.height * button.y);
+    for (let i = 0; i < 60 && (await buttonsNow()) === before; ++i) await page.waitForTimeout(250);
+    for (let i = 0, last = ''; i < 20; ++i) {
+      const now = await buttonsNow();
+      if (now === last) break;
+      last = now;
+      await page.waitForTimeout(500);
+    }
+  };
 
-  await page.waitForTimeout(1500);
+  const silent = (await status()).audio;
+  await tapButton('Play');
+  const audio = (await status()).audio;
+  console.log(`audio context ${silent} before the first tap, ${audio} after it`);
+  if (silent !== 'suspended') fail(`the audio context is ${silent} before any tap`);
+  if (audio !== 'running') fail(`the audio context is ${audio} after a tap`);
+  if ((await status()).buttons.some((b) => b.text === 'Yes')) await tapButton('Yes');  // the data consent
+  for (const label of ['Play', 'One player', '1', 'Battle!', 'START']) await tapButton(label);
+  const scene = (await status()).summary?.scene;
+  if (scene !== 'level_1') fail(`tapping through the menus led to ${scene}, not level_1`);
+
+  await page.waitForTimeout(1000);
   const before = (await status()).summary.players[0];
-  // Drag the left stick: a touch held and moved through the page's own touch events.
-  const cdp = await context.newCDPSession(page);
-  const sx = box.x + box.width * 0.15, sy = box.y + box.height * 0.75;
+  // The left stick: a finger held down in the lower left and pushed up and to the right.
+  const sx = box.x + box.width * 0.15, sy = box.y + box.height * 0.65;
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
   await touch('touchStart', sx, sy);
-  for (let i = 1; i <= 10; ++i) { await touch('touchMove', sx + 6 * i, sy - 4 * i); await page.waitForTimeout(30); }
+  for (let i = 1; i <= 10; ++i) { await touch('touchMove', sx + 5 * i, sy - 3 * i); await page.waitForTimeout(30); }
   await page.waitForTimeout(2000);
   const after = (await status()).summary.players[0];
+  await page.screenshot({ path: screenshot });
   await touch('touchEnd');
   const moved = Math.hypot(after.x - before.x, after.y - before.y);
   console.log(`tank moved ${moved.toFixed(2)} from (${before.x}, ${before.y}) to (${after.x}, ${after.y})`);
-  await page.screenshot({ path: screenshot });
   if (moved < 0.5) fail('the tank did not move while the left stick was held');
+
+  // The progress so far (the consent answer, the settings) is in the store; a reload right away
+  // must bring back the same store, its launch count one up.
+  const saves = () => page.evaluate(() => {
+    const dir = '/home/web_user/.local/share/treadfire';
+    const out = {};
+    for (const name of FS.readdir(dir)) {
+      if (name === '.' || name === '..' || FS.isDir(FS.stat(`${dir}/${name}`).mode)) continue;
+      out[name] = FS.readFile(`${dir}/${name}`, { encoding: 'utf8' });
+    }
+    return out;
+  });
+  const saved = await saves();
+  if (!saved['store.json']) fail(`no store.json was saved while playing: ${Object.keys(saved)}`);
+  served = 0;
+  await page.reload();
+  console.log(`first frame after a reload: ${await firstFrame()} ms`);
+  const reloaded = await saves();
+  const was = JSON.parse(saved['store.json']), now = JSON.parse(reloaded['store.json'] || '{}');
+  was.ints.GameStart += 1;
+  if (JSON.stringify(now) !== JSON.stringify(was))
+    fail(`the store changed across a reload:\n${saved['store.json']}\n->\n${reloaded['store.json']}`);
+  await tapButton('Play');
+  if ((await status()).buttons.some((b) => b.text === 'Yes')) fail('the menu asked for the data consent again after a reload');
+  console.log(`the store survived a reload (${saved['store.json'].length} bytes)`);
+
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
   console.log('browser test passed');
 } finally {

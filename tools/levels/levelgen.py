@@ -52,6 +52,7 @@ class Level:
         self.roads = []    # (name, points)
         self.saw_roads = []  # (name, points, settings)
         self.notes = []
+        self.origin = None  # (x, y) grid corner that lands on world (0, 0); None keeps the bottom-left
 
     # ------------------------------------------------------------------ painting
     def inside(self, x, y):
@@ -344,6 +345,8 @@ class Level:
             lid += 1
         props = [prop("mission", self.mission), prop("title", self.title), prop("music", self.music),
                  prop("world", 1 if self.number <= 14 else 2), prop("number", self.number)]
+        if self.origin:
+            props.append(prop("origin", "%d,%d" % self.origin))
         level = {"compressionlevel": -1, "height": self.h, "width": self.w, "infinite": False,
                  "orientation": "orthogonal", "renderorder": "right-down", "tiledversion": "1.8.2",
                  "tileheight": PX, "tilewidth": PX, "type": "map", "version": "1.8", "properties": props,

@@ -47,13 +47,10 @@ ROSTER = {
     "energy_gate": "Prefabs/Building/EnergyGate",
     "ambush": "Prefabs/Trap/Ambush", "teleporter": "Prefabs/Trap/Teleporter", "wave": "Prefabs/Trap/Wave",
     "linger_zone": "Prefabs/Trap/LingerZone", "spinner": "Prefabs/Trap/Spinner", "blade_spinner": "Prefabs/Trap/BladeSpinner",
-    # Mini-bosses are ordinary tanks made heavy (until the gates that hold them exist, they
-    # simply stand in their arenas and hunt whoever comes in).
-    "warden": ("Prefabs/Tank/Enemy/Bulwark", {"EnemyStatsScript.m_health": 600, "EnemyStatsScript.m_damage": 8,
-                                              "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    # Mini-bosses start hidden: their activator wakes them when a player drives into the arena.
+    "warden": ("Prefabs/Tank/Enemy/Warden", {levelgen.HIDDEN: True}),
     "juggernaut": ("Prefabs/Tank/Enemy/Juggernaut", {levelgen.HIDDEN: True}),
-    "glacier": ("Prefabs/Tank/Enemy/Rime", {"EnemyStatsScript.m_health": 3000, "EnemyStatsScript.m_damage": 14,
-                                            "TankEnemyAI.m_state_tank": "MOVE_TO_PLAYER"}),
+    "glacier": ("Prefabs/Tank/Enemy/Glacier", {levelgen.HIDDEN: True}),
     "inferno": ("Prefabs/Tank/Enemy/Inferno", {levelgen.HIDDEN: True}),
 }
 LAYER_OF = {"medkit": "Bonus", "shield": "Bonus", "crate": "Props", "barrel": "Obstacle", "mine": "Obstacle",
@@ -127,6 +124,22 @@ def saw(lv, name, points, looped=False):
     lv.saw_roads.append((name + "_road", points, settings))
     for (x0, y0), (x1, y1) in zip(points, points[1:] + (points[:1] if looped else [])):
         lv.clear(min(x0, x1), min(y0, y1), abs(x1 - x0) + 1, abs(y1 - y0) + 1)  # nothing solid on its track
+
+
+def energy_gate(lv, name, x, y, upright=False):
+    """A 3-unit energy fence centred on tile (x, y), across a yard's opening."""
+    put(lv, "energy_gate", x, y, name, {"rotation": 90} if upright else None)
+    return "/Level/Gates/" + name
+
+
+def powered(gates):
+    """Generator settings: the gates it lights, which fall when it does."""
+    return {"GeneratorBuilding.m_gate_lighting": json.dumps(gates)}
+
+
+def protecting(*paths):
+    """Protector settings: what it keeps immortal while it stands."""
+    return {"ProtectorBuilding.m_list_protect_building": json.dumps(list(paths))}
 
 
 def gates_prop(gates):
@@ -496,8 +509,12 @@ def level_9():
     lv.rect(45, 27, 10, 8, "concrete")
     put(lv, "hangar", 50, 7, "hangar_1")
     put(lv, "hangar", 50, 31, "hangar_2")
-    put(lv, "generator", 30, 8, "generator_1")
-    put(lv, "generator", 32, 32, "generator_2")
+    # Each hangar yard's opening is an energy fence; its generator stands outside, in sight,
+    # behind a minefield with a clear lane.
+    north = energy_gate(lv, "gate_north", 50, 12)
+    south = energy_gate(lv, "gate_south", 50, 26)
+    put(lv, "generator", 30, 8, "generator_1", powered([north]))
+    put(lv, "generator", 32, 32, "generator_2", powered([south]))
     # Two minefields with a clear lane.
     for x, y in ((24, 6), (24, 8), (24, 10), (26, 5), (26, 11), (28, 34), (28, 36), (28, 30), (36, 31), (36, 33)):
         put(lv, "mine", x, y)
@@ -620,7 +637,14 @@ def level_14():
     lv.border()
     approach = [(22, 56), (22, 40), (22, 30)]
     lv.road(approach, 4, "concrete")
-    # The arena, 32 x 24, with one gate facing the approach.
+    # The arena, 32 x 24, with one gate facing the approach. It fills the far end of the map, so
+    # no blind lane runs round behind it.
+    for y in range(2, 28):
+        for x in list(range(2, 6)) + list(range(38, 42)):
+            lv.solid[y][x] = "wall_stone"
+    for x in range(2, 42):
+        for y in (2, 3):
+            lv.solid[y][x] = "wall_stone"
     compound(lv, 6, 4, 32, 24, "wall_stone", ("s", 14, 4))
     lv.rect(7, 5, 30, 22, "concrete")
     start_area(lv, 21, 55)
@@ -670,7 +694,8 @@ def level_16():
     put(lv, "relay", 22, 12, "relay_1")
     put(lv, "relay", 46, 34, "relay_2")
     put(lv, "relay", 58, 10, "relay_3")
-    put(lv, "generator", 44, 14, "generator_1")
+    # The far relay's yard is fenced by the generator's gate.
+    put(lv, "generator", 44, 14, "generator_1", powered([energy_gate(lv, "gate_a", 52, 10, upright=True)]))
     army(lv, route, [("rime", 3), ("chatter2", 3), ("bastion2", 3)], 0.2, 0.95)
     kits(lv, route, [("medkit", 3), ("shield", 3)], 0.2, 0.9)
     coin_trail(lv, route, 7)
@@ -752,9 +777,12 @@ def level_20():
     put(lv, "miniboss_gate", 52, 38, "gate", {"MiniBossActovator.m_object": "/Level/Enemy/glacier",
                                               "Gate:position": "[-2, 0]", "Gate:BoxCollider.size": "[0.5, 3]",
                                               "Gate:SpriteRenderer.m_size": "[0.4, 3]"})
-    put(lv, "generator", 34, 14, "generator_1")
-    put(lv, "generator", 44, 36, "generator_2")
-    put(lv, "protector", 54, 12, "protector_1")
+    # The protector's yard has two ways in, each fenced by one generator's gate.
+    lv.box(50, 8, 9, 9, "steel", gaps=(("w", 3, 3), ("s", 3, 3)))
+    lv.clear(51, 9, 7, 7)
+    put(lv, "generator", 34, 14, "generator_1", powered([energy_gate(lv, "gate_west", 50, 12, upright=True)]))
+    put(lv, "generator", 44, 36, "generator_2", powered([energy_gate(lv, "gate_south", 54, 16)]))
+    put(lv, "protector", 54, 12, "protector_1", protecting("/Level/Building/hangar_1", "/Level/Building/hangar_2"))
     put(lv, "hangar", 66, 8, "hangar_1")
     put(lv, "hangar", 68, 22, "hangar_2")
     put(lv, "relay", 40, 22, "relay_1")
@@ -934,28 +962,42 @@ def level_27():
 
 
 def level_28():
-    # The Overseer carries its stations with it: it is placed mid-arena, 12 tiles clear of either side wall.
+    # The Overseer carries its stations with it and its hover sways with the distance from the world
+    # origin: the arena (tiles 6-41 x 6-29) is centred on the origin and the boss hovers 3 units
+    # above it, 12 tiles clear of either side wall.
     lv = Level(28, "The Overseer", "KILL_THE_BOSS", 48, 64, "sky", "Boss_2")
+    lv.origin = (24, 18)
     lv.border(3)
     approach = [(24, 60), (24, 44)]
     lv.road(approach, 4, "concrete")
+    # The arena fills the far end of the deck: no blind ledge runs round behind it.
+    for y in range(3, 30):
+        for x in range(3, 48):
+            if not 6 <= x <= 41 or y < 6:
+                lv.paint(x, y, "void")
     compound(lv, 6, 6, 36, 24, "steel", ("s", 16, 4))
+    # Its beams burn straight down to the first solid thing: short bulkheads in the lower half are
+    # the only shelter from them, with room to drive round each.
+    for x in (11, 18, 28, 35):
+        lv.wall(x, 22, x + 1, 22, "steel")
     start_area(lv, 23, 59)
     army(lv, approach, [("triad", 2), ("glare", 2)], 0.2, 0.9)
-    put(lv, "boss2", 24, 10, "boss")
+    put(lv, "boss2", 24, 15, "boss")
     if exists(ROSTER.get("boss2", "boss2")):  # no gate to shut behind a stand-in
         put(lv, "boss_gate", 24, 28, "boss_gate")
     put(lv, "linger_zone", 9, 26, "zone_1", layer="Traps")
     put(lv, "linger_zone", 39, 26, "zone_2", layer="Traps")
+    # Kits one tile in from the side walls (a kit clears the cells round it, so never beside a wall).
     for y in (10, 16, 22):
         put(lv, "shield", 8, y)
-        put(lv, "shield", 40, y)
-    for x, y in ((8, 13), (40, 13), (8, 19), (40, 19)):
+        put(lv, "shield", 39, y)
+    for x, y in ((8, 13), (39, 13), (8, 19), (39, 19)):
         put(lv, "medkit", x, y)
     put(lv, "resist80", 14, 26)
     put(lv, "resist80", 34, 26)
     put(lv, "heal10", 18, 26)
     put(lv, "heal10", 30, 26)
+    kits(lv, approach, [], 0.3, 0.95)  # world 2's medkits on the way in
     coin_trail(lv, approach, 4)
     lv.cover(6, (4, 32, 40, 28))
     return finish(lv, (23, 59))

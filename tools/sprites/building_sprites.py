@@ -12,19 +12,14 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import enemy_sprites as es  # noqa: E402
 
+# The enemy palette and the file helpers are the enemy generator's.
 SOFT = es.SHADOW_BLUR
-ENEMY = ("#737965", "#5A5F4E", "#3C4034", "#262920")
-STEEL = ("#8A8E94", "#5E6166", "#3D4044")
-RED, RED_LIGHT = "#C8372D", "#E45A48"
-YELLOW = "#E2B93B"
+ENEMY = es.M["enemy"]
+STEEL, RED, RED_LIGHT, YELLOW = es.STEEL, es.RED, es.RED_LIGHT, es.YELLOW
+svg, write = es.svg, es.write
 BLUE = ("#A5D8F7", "#4AA3E0", "#2A6EA8")
 CORE = ("#FFF8D6", "#FFD24A", "#FF8A2A")
 SOOT = "#2E2A27"
-
-
-def svg(w, h, body, comment, extra=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{-w / 2:g} {-h / 2:g} {w} {h}"{extra}>\n'
-            f'  <!-- {comment} -->\n{body}</svg>\n')
 
 
 def shadow(shape):
@@ -300,13 +295,6 @@ MINI = {
     "Glacier": ("Rime", ("#C9ECFA", "#8CCBEB", "#5C9FC6", "#2F5F80")),
     "Inferno": ("Scorcher", ("#8E3A2A", "#6A261C", "#4A1812", "#260A06")),
 }
-
-
-def write(root, rel, text):
-    path = os.path.join(root, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
 
 
 def main():

@@ -75,8 +75,12 @@ bool deliverable(const Delivery& d) {
 void deliver_to_object(const Delivery& d, Object& receiver) {
   // Only a handler can change what is deliverable, so it is checked again after each call.
   if (!deliverable(d) || !present(receiver)) return;
+  // Stays come every step; a component without that hook is passed over (its call is empty).
+  uint8_t stay_hook = d.trigger ? Component::kTriggerStay : Component::kCollisionStay;
+  bool stay = d.phase == Phase::Stay;
   for (std::size_t k = 0; k < receiver.component_count(); ++k) {
     Component* c = receiver.component(k);
+    if (stay && !(c->hooks() & stay_hook)) continue;
     if (!c->is_active_and_enabled() || c->destroy_pending()) continue;
     call(*c, d);
     if (!deliverable(d) || !present(receiver)) return;

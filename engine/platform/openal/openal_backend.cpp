@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/openal/openal_device.h"
+#include "engine/platform/openal/openal_stream.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ class OpenAlBackend : public AudioBackend {
       alSourcef(s, AL_ROLLOFF_FACTOR, 0);
       sources_.push_back(s);
     }
+    streams_.resize(sources_.size());
   }
 
   ~OpenAlBackend() override {
@@ -36,6 +38,7 @@ class OpenAlBackend : public AudioBackend {
       alSourceStop(s);
       alSourcei(s, AL_BUFFER, 0);
     }
+    for (auto& stream : streams_) stream.delete_buffers();
     if (!sources_.empty()) alDeleteSources(ALsizei(sources_.size()), sources_.data());
     for (auto& b : buffers_)
       if (b.name) alDeleteBuffers(1, &b.name);
@@ -48,7 +51,9 @@ class OpenAlBackend : public AudioBackend {
   int create_buffer(const AudioClip& clip) override {
     Buffer b;
     b.length = clip.length();
-    if (clip.frames() > 0) {
+    if (clip.streamed()) {
+      b.stream = &clip;
+    } else if (clip.frames() > 0) {
       alGetError();
       alGenBuffers(1, &b.name);
       if (alGetError() != AL_NO_ERROR) return -1;
@@ -68,9 +73,15 @@ class OpenAlBackend : public AudioBackend {
     if (!valid(voice)) return;
     ALuint s = sources_[std::size_t(voice)];
     stop(voice);
-    if (buffer < 0 || buffer >= int(buffers_.size()) || buffers_[std::size_t(buffer)].name == 0) return;
+    if (buffer < 0 || buffer >= int(buffers_.size())) return;
     const Buffer& b = buffers_[std::size_t(buffer)];
     voice_lengths_[std::size_t(voice)] = b.length;
+    if (b.stream) {
+      set_params(voice, params);
+      if (streams_[std::size_t(voice)].start(s, *b.stream, offset_seconds, params.loop)) set_params(voice, params);
+      return;
+    }
+    if (b.name == 0) return;
     alSourcei(s, AL_BUFFER, ALint(b.name));
     set_params(voice, params);
     double offset = clamp_offset(voice, offset_seconds, params.loop);
@@ -84,7 +95,10 @@ class OpenAlBackend : public AudioBackend {
     ALuint s = sources_[std::size_t(voice)];
     alSourcef(s, AL_GAIN, params.gain);
     alSourcef(s, AL_PITCH, params.pitch);
-    alSourcei(s, AL_LOOPING, params.loop ? AL_TRUE : AL_FALSE);
+    OpenAlStream& stream = streams_[std::size_t(voice)];
+    // A streamed source loops by going back in its file; looping its queue would replay it.
+    stream.set_loop(params.loop);
+    alSourcei(s, AL_LOOPING, params.loop && !stream.active() ? AL_TRUE : AL_FALSE);
   }
 
   void pause(int voice) override {
@@ -98,12 +112,17 @@ class OpenAlBackend : public AudioBackend {
   void stop(int voice) override {
     if (!valid(voice)) return;
     ALuint s = sources_[std::size_t(voice)];
+    streams_[std::size_t(voice)].stop(s);
     alSourceStop(s);
     alSourcei(s, AL_BUFFER, 0);  // frees the buffer for deletion
   }
 
   void seek(int voice, double offset_seconds) override {
     if (!valid(voice) || state(voice) == VoiceState::Stopped) return;
+    if (OpenAlStream& stream = streams_[std::size_t(voice)]; stream.active()) {
+      if (!stream.seek(sources_[std::size_t(voice)], offset_seconds)) stop(voice);
+      return;
+    }
     ALint looping = AL_FALSE;
     alGetSourcei(sources_[std::size_t(voice)], AL_LOOPING, &looping);
     double offset = clamp_offset(voice, offset_seconds, looping == AL_TRUE);
@@ -111,7 +130,11 @@ class OpenAlBackend : public AudioBackend {
     else alSourcef(sources_[std::size_t(voice)], AL_SEC_OFFSET, float(offset));
   }
 
-  void advance(double) override {}  // the device keeps its own time
+  // The device keeps its own time; streams top up their queues.
+  void advance(double) override {
+    for (std::size_t i = 0; i < streams_.size(); ++i)
+      if (streams_[i].active()) streams_[i].refill(sources_[i]);
+  }
 
   VoiceState state(int voice) const override {
     if (!valid(voice)) return VoiceState::Stopped;
@@ -119,11 +142,16 @@ class OpenAlBackend : public AudioBackend {
     alGetSourcei(sources_[std::size_t(voice)], AL_SOURCE_STATE, &st);
     if (st == AL_PLAYING) return VoiceState::Playing;
     if (st == AL_PAUSED) return VoiceState::Paused;
+    // A stream that ran dry plays on at the next refill.
+    const OpenAlStream& stream = streams_[std::size_t(voice)];
+    if (stream.active() && !stream.finished(sources_[std::size_t(voice)])) return VoiceState::Playing;
     return VoiceState::Stopped;
   }
 
   double position(int voice) const override {
     if (!valid(voice) || state(voice) == VoiceState::Stopped) return 0.0;
+    const OpenAlStream& stream = streams_[std::size_t(voice)];
+    if (stream.active()) return stream.position(sources_[std::size_t(voice)]);
     ALfloat seconds = 0;
     alGetSourcef(sources_[std::size_t(voice)], AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -137,7 +165,8 @@ class OpenAlBackend : public AudioBackend {
     alGetSourcef(s, AL_GAIN, &p.gain);
     alGetSourcef(s, AL_PITCH, &p.pitch);
     alGetSourcei(s, AL_LOOPING, &looping);
-    p.loop = looping == AL_TRUE;
+    const OpenAlStream& stream = streams_[std::size_t(voice)];
+    p.loop = stream.active() ? stream.loop() : looping == AL_TRUE;
     return p;
   }
 
@@ -145,6 +174,7 @@ class OpenAlBackend : public AudioBackend {
   struct Buffer {
     ALuint name = 0;  // 0 for an empty clip, which plays as already ended
     double length = 0;
+    const AudioClip* stream = nullptr;  // a streamed clip: decoded into its voice's own buffers
   };
 
   bool valid(int voice) const { return voice >= 0 && voice < int(sources_.size()); }
@@ -160,6 +190,7 @@ class OpenAlBackend : public AudioBackend {
   uint64_t generation_;
   std::vector<ALuint> sources_;
   std::vector<Buffer> buffers_;
+  std::vector<OpenAlStream> streams_;  // one per source
   std::vector<double> voice_lengths_ = std::vector<double>(kWantedVoices, 0.0);
 };
 

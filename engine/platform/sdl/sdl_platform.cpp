@@ -25,14 +25,13 @@
 #include "engine/platform/sdl/offscreen.h"
 #include "engine/platform/sdl/sdl_frame_drawer.h"
 #include "engine/platform/sdl/text/ttf_text_rasterizer.h"
+#include "engine/platform/sdl/x11_window_size.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/render_context.h"
 #include "engine/ui/ui_input.h"
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
+#include "engine/platform/sdl/browser_page.h"
 
 namespace engine {
 namespace {
@@ -97,6 +96,9 @@ class SdlPlatform : public Platform {
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    windowed_.w = options_.width;
+    windowed_.h = options_.height;
+    if (options_.fullscreen) fullscreen_check_until_ = SDL_GetTicks64() + kFullscreenPatienceMs;
     if (!create_window_and_renderer(flags)) return false;
     if (renderer_ && !renderer_chosen_by_user() && renderer_is_emulated_gl(renderer_)) {
       // A fresh window too: the software renderer on a window that held a GL context ran 5x slower.
@@ -162,6 +164,7 @@ class SdlPlatform : public Platform {
   void draw(Runtime& runtime) override {
     // Headless runs draw nothing per frame; a screenshot builds its frame when asked.
     if (options_.headless || !renderer_) return;
+    check_fullscreen();
     update_screen(runtime);
     RenderContext& context = RenderContext::of(runtime);
     builder_.build(context, list_);
@@ -175,13 +178,9 @@ class SdlPlatform : public Platform {
       return (frames_ * 1000000 + 30) / 60 - ((frames_ - 1) * 1000000 + 30) / 60;
     }
     const double freq = double(SDL_GetPerformanceFrequency());
+#ifndef __EMSCRIPTEN__  // a page's frames are paced by the browser
     const double target = 1.0 / double(options_.target_fps);
-    double elapsed = double(SDL_GetPerformanceCounter() - last_counter_) / freq;
-#ifdef __EMSCRIPTEN__
-    // The page draws and takes input only while the game yields (SDL_Delay sleeps through
-    // asyncify), so every frame yields, even a late one.
-    SDL_Delay(elapsed < target ? Uint32((target - elapsed) * 1000.0) : 0);
-#else
+    const double elapsed = double(SDL_GetPerformanceCounter() - last_counter_) / freq;
     if (elapsed < target) {
       // Sleep, never spin: a frame a fraction of a millisecond short costs nothing, since the
       // game steps by the real length measured below.
@@ -215,9 +214,11 @@ class SdlPlatform : public Platform {
   // The same folder as headless runs use, so both see one store.
 #ifdef __EMSCRIPTEN__
   bool wants_status() const override { return true; }
-  void publish_status(int64_t frames, const std::string& summary_json) override {
-    EM_ASM({ Module.treadfireFrames = $0; Module.treadfireSummary = UTF8ToString($1); }, double(frames),
-           summary_json.c_str());
+  void publish_status(int64_t frames, const std::string& status_json) override {
+    browser::publish_status(frames, status_json);
+  }
+  void run_frames(std::function<bool()> frame, std::function<void()> finished) override {
+    browser::run_frames(std::move(frame), std::move(finished));
   }
 #endif
   std::string preference_path() const override { return fallback_->preference_path(); }
@@ -266,14 +267,56 @@ class SdlPlatform : public Platform {
     return {x * ppp, float(h) - y * ppp};
   }
 
+  // F11 and Alt+Enter. Where no window manager carries out the fullscreen request, SDL still
+  // takes the window for as large as the display and the picture comes out cropped; then the
+  // window is made borderless and as large as the display by hand instead.
   void toggle_fullscreen() {
+    if (manual_fullscreen_) {
+      manual_fullscreen_ = false;
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      return;
+    }
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullscreen_check_until_ = full ? 0 : SDL_GetTicks64() + kFullscreenPatienceMs;
+  }
+
+  // Until the window manager has had time, whether the window really covers the display.
+  void check_fullscreen() {
+    if (!fullscreen_check_until_) return;
+    int real_w = 0, real_h = 0, w = 0, h = 0;
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) || !sdl::x11_window_size(window_, real_w, real_h)) {
+      fullscreen_check_until_ = 0;
+      return;
+    }
+    SDL_GetWindowSize(window_, &w, &h);
+    if (real_w == w && real_h == h) {
+      fullscreen_check_until_ = 0;
+      return;
+    }
+    if (SDL_GetTicks64() < fullscreen_check_until_) return;
+    fullscreen_check_until_ = 0;
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    manual_fullscreen_ = true;
+    log("no window manager made the window fullscreen; it covers the display instead");
   }
 
   static bool is_touch_first_device() {
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     return true;
+#elif defined(__EMSCRIPTEN__)
+    return browser::touch_first();
 #else
     return false;
 #endif
@@ -427,6 +470,10 @@ class SdlPlatform : public Platform {
   bool text_focus_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  static constexpr Uint64 kFullscreenPatienceMs = 1000;
+  SDL_Rect windowed_{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), 1280, 720};  // to go back to
+  Uint64 fullscreen_check_until_ = 0;
+  bool manual_fullscreen_ = false;
   std::unique_ptr<sdl::FrameDrawer> drawer_;
   sdl::FrameCapture capture_;
   sdl::KeyboardInput keyboard_;

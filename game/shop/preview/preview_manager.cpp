@@ -29,10 +29,7 @@ void PreviewManager::on_disable() {
 }
 
 void PreviewManager::on_start() {
-  if (m_fade_image) {
-    m_fade_image->Black();
-    m_fade_image->SetFade(false);
-  }
+  fade_in_from_black(m_fade_image);
   start_routine(time_out());
 }
 
@@ -45,8 +42,5 @@ void PreviewManager::to_menu() {
   // The tank's death and the zone's timer may both ask: leave once.
   if (leaving_) return;
   leaving_ = true;
-  engine::Runtime* rt = &runtime();
-  auto go = [rt] { rt->load_scene(scene_names::kMenu); };
-  if (m_fade_image) m_fade_image->SetFade(true, go);
-  else go();
+  fade_to_black_then_load(m_fade_image, runtime(), std::string(scene_names::kMenu));
 }
