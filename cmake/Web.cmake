@@ -24,6 +24,14 @@ target_link_options(treadfire PRIVATE
   "SHELL:--preload-file ${treadfire_font_dir}/DejaVuSans.ttf@${treadfire_font_dir}/DejaVuSans.ttf"
   "SHELL:--preload-file ${treadfire_font_dir}/DejaVuSans-Bold.ttf@${treadfire_font_dir}/DejaVuSans-Bold.ttf")
 
+# Phone networks are slow: each file also comes gzipped (the level and scene JSON shrinks about
+# fifteenfold), for servers that send a .gz beside the file when the browser accepts it, as
+# scripts/serve-web does.
+find_program(TREADFIRE_GZIP gzip REQUIRED)
+add_custom_command(TARGET treadfire POST_BUILD
+  COMMAND ${TREADFIRE_GZIP} -6 -k -f -n index.html index.js index.wasm index.data
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/page VERBATIM)
+
 # ctest --preset web: the page played in Debian's Chromium with touch emulation.
 enable_testing()
 find_program(TREADFIRE_NODE node)

@@ -310,7 +310,7 @@ class TemplateInstantiator {
     }
     if (spec.has_name) o->name_ = spec.name;
     if (spec.has_tag) o->tag_ = spec.tag;
-    if (spec.has_layer) o->layer_ = spec.layer;
+    if (spec.has_layer) o->set_layer(spec.layer);
     if (spec.has_active) o->active_self_ = spec.active;
     if (spec.has_position) o->local_position_ = spec.position;
     if (spec.has_rotation) o->local_rotation_ = spec.rotation;

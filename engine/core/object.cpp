@@ -93,6 +93,7 @@ void Object::refresh_components() {
 Component* Object::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  component_hooks_ |= raw->hooks_;
   components_.push_back(std::move(component));
   if (ready_) refresh_components();
   return raw;

@@ -32,7 +32,13 @@ class Object {
   void set_tag(std::string tag) { tag_ = std::move(tag); }
   bool compare_tag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer; }
+  void set_layer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++layer_changes_;
+  }
+  // Counts layer changes of all objects: a cache keyed on layers is valid while it stands still.
+  static uint32_t layer_changes() { return layer_changes_; }
 
   // Activity: deactivating an object disables its components and ends their routines,
   // through all its children.
@@ -93,6 +99,9 @@ class Object {
   }
   Component* attach(std::unique_ptr<Component> component);
   std::size_t component_count() const { return components_.size(); }
+  // The hooks of every component it has had (Component::Hook bits): a hook missing here is
+  // on none of its components.
+  uint8_t component_hooks() const { return component_hooks_; }
   Component* component(std::size_t i) const { return components_[i].get(); }
 
   template <class T>
@@ -162,6 +171,8 @@ class Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  uint8_t component_hooks_ = 0;
+  inline static uint32_t layer_changes_ = 0;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;
   bool ready_ = true;  // false while a template is being built: no callbacks yet

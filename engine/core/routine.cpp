@@ -70,8 +70,6 @@ namespace {
 int64_t to_us(double seconds) { return seconds > 0 ? int64_t(seconds * 1e6 + 0.5) : 0; }
 }  // namespace
 
-bool RoutineScheduler::wakes_later(const Entry& a, const Entry& b) { return a.wake_us > b.wake_us; }
-
 WaitAwaiter wait_seconds(double seconds) { return {WaitKind::GameTime, to_us(seconds)}; }
 WaitAwaiter wait_real_seconds(double seconds) { return {WaitKind::RealTime, to_us(seconds)}; }
 WaitAwaiter next_frame() { return {WaitKind::Frame, 0}; }
@@ -144,7 +142,7 @@ void RoutineScheduler::register_wait(Routine::Handle leaf, WaitKind kind, int64_
     // room the live waits were given, they go, so the heap never outgrows it.
     if (timed_.size() == timed_.capacity()) drop_stale_timed();
     timed_.push_back(e);
-    std::push_heap(timed_.begin(), timed_.end(), wakes_later);
+    std::push_heap(timed_.begin(), timed_.end(), WakesLater{});
     return;
   }
   (kind == WaitKind::FixedStep ? fixed_queue_ : frame_queue_).push_back(e);
@@ -152,7 +150,7 @@ void RoutineScheduler::register_wait(Routine::Handle leaf, WaitKind kind, int64_
 
 void RoutineScheduler::drop_stale_timed() {
   std::erase_if(timed_, [](const Entry& e) { return e.record->ticket != e.ticket; });
-  std::make_heap(timed_.begin(), timed_.end(), wakes_later);
+  std::make_heap(timed_.begin(), timed_.end(), WakesLater{});
 }
 
 void RoutineScheduler::resume(RoutineRecord& r) {
@@ -214,7 +212,7 @@ void RoutineScheduler::take_due_timed() {
   held_.clear();
   int64_t now = time_.game_us();
   while (!timed_.empty() && timed_.front().wake_us <= now) {
-    std::pop_heap(timed_.begin(), timed_.end(), wakes_later);
+    std::pop_heap(timed_.begin(), timed_.end(), WakesLater{});
     Entry e = timed_.back();
     timed_.pop_back();
     if (e.record->ticket != e.ticket) continue;  // stopped or superseded
@@ -222,7 +220,7 @@ void RoutineScheduler::take_due_timed() {
   }
   for (const Entry& e : held_) {
     timed_.push_back(e);
-    std::push_heap(timed_.begin(), timed_.end(), wakes_later);
+    std::push_heap(timed_.begin(), timed_.end(), WakesLater{});
   }
   held_.clear();
 }

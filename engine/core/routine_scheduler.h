@@ -59,7 +59,9 @@ class RoutineScheduler {
   // Resumes the due waits of queue and, for frame waits, the due game-time waits, in ticket order.
   void drain(std::vector<Entry>& queue, bool with_timed);
   void take_due_timed();
-  static bool wakes_later(const Entry& a, const Entry& b);
+  struct WakesLater {  // the heap's order: the earliest wake at the front
+    bool operator()(const Entry& a, const Entry& b) const { return a.wake_us > b.wake_us; }
+  };
   void drop_stale_timed();
   RoutineRecord* grow();
   static constexpr std::size_t kRecordBatch = 64;

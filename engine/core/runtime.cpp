@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -287,20 +288,22 @@ bool Runtime::load_scene_now(std::string_view name) {
 
 // ---- single instances
 
-Component* Runtime::find_single_instance(std::type_index type) {
-  auto it = singletons_.find(type);
-  if (it == singletons_.end()) return nullptr;
-  if (Component* c = it->second.get()) return c;
-  singletons_.erase(it);
-  return nullptr;
+std::size_t Runtime::next_single_instance_slot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+Component* Runtime::find_single_instance(std::size_t slot) {
+  return slot < singletons_.size() ? singletons_[slot].get() : nullptr;
 }
 
 Object* Runtime::create_single_instance_object(std::string_view name) {
   return persistent_->create_object(std::string(name));
 }
 
-void Runtime::register_single_instance(std::type_index type, Component* c) {
-  singletons_[type] = c->weak_self<Component>();
+void Runtime::register_single_instance(std::size_t slot, Component* c) {
+  if (slot >= singletons_.size()) singletons_.resize(slot + 1);
+  singletons_[slot] = c->weak_self<Component>();
 }
 
 }  // namespace engine

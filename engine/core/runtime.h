@@ -121,18 +121,19 @@ class Runtime {
   // A component instance kept across scene loads, created on first access.
   template <class T>
   T& single_instance() {
-    if (Component* c = find_single_instance(typeid(T))) return *static_cast<T*>(c);
+    const std::size_t slot = single_instance_slot<T>();
+    if (Component* c = find_single_instance(slot)) return *static_cast<T*>(c);
     Object* o = create_single_instance_object(T::kTypeName);
     auto made = std::make_unique<T>();
     made->hooks_ = Component::template hook_mask<T>();
     T* t = made.get();
-    register_single_instance(typeid(T), t);  // before its hooks run, so they may look it up
+    register_single_instance(slot, t);  // before its hooks run, so they may look it up
     o->attach(std::move(made));
     return *t;
   }
   template <class T>
   bool has_single_instance() {
-    return find_single_instance(typeid(T)) != nullptr;
+    return find_single_instance(single_instance_slot<T>()) != nullptr;
   }
 
   // Destroys everything pending now (normally done at the end of each frame).
@@ -168,9 +169,17 @@ class Runtime {
   void compact_lists();
   void fixed_step();
   void unload_active_scene();
-  Component* find_single_instance(std::type_index type);
+  // Each single-instance type gets a slot number the first time it is asked for: a lookup
+  // is then an index, not a hash of the type's name (the physics world is asked for often).
+  template <class T>
+  static std::size_t single_instance_slot() {
+    static const std::size_t slot = next_single_instance_slot();
+    return slot;
+  }
+  static std::size_t next_single_instance_slot();
+  Component* find_single_instance(std::size_t slot);
   Object* create_single_instance_object(std::string_view name);
-  void register_single_instance(std::type_index type, Component* c);
+  void register_single_instance(std::size_t slot, Component* c);
   void adopt_service(std::size_t slot, std::unique_ptr<RuntimeService> service);
 
   Time time_;
@@ -192,7 +201,7 @@ class Runtime {
   std::vector<Weak<Component>> component_destroy_scratch_;
   std::vector<Object*> scratch_objects_;  // activation snapshots (a stack shared by nested walks)
   std::vector<FixedStepSystem*> fixed_systems_;
-  std::unordered_map<std::type_index, Weak<Component>> singletons_;
+  std::vector<Weak<Component>> singletons_;  // by slot
   std::string pending_scene_;
   SceneResolver scene_resolver_;
   std::function<void(std::string_view)> missing_scene_;

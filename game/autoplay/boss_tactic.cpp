@@ -27,6 +27,7 @@ using engine::Vec2;
 
 constexpr float kBossSight = 13.0f;     // a boss this near, on screen, is fought this way
 constexpr double kThreatScanPeriod = 0.1;
+constexpr float kRamReach = 3.2f;      // nearer than this to a boss on tracks, its hull hits
 constexpr float kRocketWatch = 6.0f;    // rockets nearer than this are dodged
 constexpr float kMarkKeepOff = 3.0f;    // what a rocket coming down on a mark blasts
 constexpr double kImpactMemory = 2.5;   // how long after a mark has gone its rocket may still come
@@ -135,11 +136,14 @@ Vec2 BossTactic::orbit(const NavGrid& grid, Vec2 here, Vec2 centre, float radius
     return direction_of(left_of(u) * sign + u * radial);
   };
   // A wall ahead: cut inside it, still going round the same way (turning back walks into the
-  // turret that trails behind); turn back only in a corner.
+  // turret that trails behind), but never into the boss's reach: with the boss against the wall
+  // that is a corner, and in a corner it turns back.
   Vec2 move = heading(orbit_sign_);
   for (float turn : {0.f, 25.f, 50.f, 75.f}) {
     Vec2 m = engine::rotate(move, -turn * orbit_sign_);  // towards the centre
-    if (grid.clear_line(here, here + m * 1.8f)) return m;
+    Vec2 ahead = here + m * 1.8f;
+    if (grid.clear_line(here, ahead) && (engine::distance(ahead, centre) > kRamReach || engine::distance(ahead, centre) > d))
+      return m;
   }
   if (now - orbit_flip_at_ > 1.5) {
     orbit_sign_ = -orbit_sign_;

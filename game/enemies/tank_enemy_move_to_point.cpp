@@ -71,9 +71,35 @@ float TankEnemyMoveToPoint::turn(Vec2 here, float rotation, Vec3 pos, float spee
   auto* stats = m_enemy_stats.get();
   float max_step = (stats ? stats->m_BaseRotation : 0.0f) * speed_factor;
   // Written to the transform, not applied as torque: a fixed number of degrees per step.
-  float turned = engine::step_angle_toward(rotation, enemy_heading_to(here, pos.xy()), max_step);
+  float turned;
+  if (!full_turn_step(rotation, pos.xy() - here, max_step, turned))
+    turned = engine::step_angle_toward(rotation, enemy_heading_to(here, pos.xy()), max_step);
   object().set_rotation(turned);
   return turned;
+}
+
+// step_angle_toward turns by exactly max_step whenever the goal is further than that and not
+// straight behind; then only the side matters, and the cosine and cross product with the
+// nose tell it without an arc cosine. The margin is far wider than the rounding of the
+// heading's arc cosine (a few hundredths of a degree at worst, for a target straight above
+// or below) and of the nose's direction.
+bool TankEnemyMoveToPoint::full_turn_step(float rotation, Vec2 to_target, float max_step, float& turned) {
+  constexpr double kMarginDegrees = 0.1;
+  constexpr double kDegToRadD = 3.14159265358979323846 / 180.0;
+  if (!(max_step >= 0.0f) || !(max_step < 90.0f)) return false;
+  if (max_step != full_turn_step_) {
+    full_turn_step_ = max_step;
+    full_turn_cos_ = std::cos((double(max_step) + kMarginDegrees) * kDegToRadD);
+  }
+  static const double kNotBehind = -std::cos(kMarginDegrees * kDegToRadD);
+  Vec2 nose = forward_of(rotation);
+  double c;
+  if (!engine::detail::planar_cosine(nose, to_target, c)) return false;
+  if (!(c < full_turn_cos_ && c > kNotBehind)) return false;
+  float side = engine::cross(nose, to_target);
+  if (side == 0.0f) return false;
+  turned = rotation + (side > 0 ? max_step : -max_step);
+  return true;
 }
 
 namespace {

@@ -75,6 +75,11 @@ class TankEnemyMoveToPoint : public engine::Component {
   float radius() const;
   // rotate({0, 1}, rotation), kept for the last rotation asked for.
   engine::Vec2 forward_of(float rotation);
+  // What turn's step_angle_toward gives when the step is surely a whole max_step; false when
+  // the target is too close to straight ahead or behind to tell so.
+  bool full_turn_step(float rotation, engine::Vec2 to_target, float max_step, float& turned);
+  float full_turn_step_ = -1;
+  double full_turn_cos_ = 1;
   engine::RoutineId probe_;
   engine::Vec2 forward_;
   float forward_rotation_ = 0;

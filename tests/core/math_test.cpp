@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -61,6 +62,32 @@ TEST(AngleMath, RotateGivesTheSameFloatsAsSinAndCos) {
       engine::Vec2 got = engine::rotate(v, a), want = rotate_by_sincos(v, a);
       EXPECT_EQ(bits(got.x), bits(want.x)) << v.x << "," << v.y << " by " << a;
       EXPECT_EQ(bits(got.y), bits(want.y)) << v.x << "," << v.y << " by " << a;
+    }
+  }
+}
+
+TEST(AngleMath, AngleLimitAnswersAsComparingPlanarAngleWould) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  uint32_t x = 99;
+  auto next = [&](float lo, float hi) {
+    x = x * 1664525u + 1013904223u;
+    return lo + (hi - lo) * float(x >> 8) / float(1u << 24);
+  };
+  for (float limit : {0.0f, 0.1f, 2.0f, 5.0f, 120.0f, 179.999f, 180.0f}) {
+    SCOPED_TRACE(limit);
+    const engine::PlanarAngleLimit check(limit);
+    std::vector<std::pair<engine::Vec2, engine::Vec2>> pairs = {
+        {{0, 0}, {1, 0}}, {{0, 1}, {0, 0}}, {{1e-20f, 0}, {0, 1e-20f}}, {{nan, 1}, {0, 1}}, {{0, 1}, {0, -1}}, {{0, 1}, {0, 2}}};
+    for (int i = 0; i < 4000; ++i) {
+      engine::Vec2 a = engine::rotate({0, 1}, next(0, 360)) * next(0.001f, 50);
+      // Mostly right at the limit, where the shortcut must hand over to the arc cosine.
+      float by = i % 2 ? limit + next(-0.01f, 0.01f) : next(0, 180);
+      pairs.push_back({a, engine::rotate(a, i % 4 < 2 ? by : -by) * next(0.001f, 50)});
+    }
+    for (auto [a, b] : pairs) {
+      float angle = engine::planar_angle(a, b);
+      EXPECT_EQ(check.exceeded_by(a, b), angle > limit) << a.x << "," << a.y << " " << b.x << "," << b.y;
+      EXPECT_EQ(check.holds(a, b), angle <= limit) << a.x << "," << a.y << " " << b.x << "," << b.y;
     }
   }
 }

@@ -67,6 +67,11 @@ struct Runner : engine::Component {
     co_await awaits_a_throwing_child();
     log.push_back("grandparent-after");
   }
+  engine::Routine named_wait(std::string name, double s) {
+    if (s < 0) co_await engine::next_frame();
+    else co_await engine::wait_seconds(s);
+    log.push_back(name);
+  }
   engine::Routine fixed() {
     co_await engine::next_fixed_step();
     log.push_back("fixed");
@@ -107,6 +112,37 @@ TEST_F(RoutineTest, ZeroOrNegativeWaitStillWaitsOneFrame) {
     rt.run_frames(1);
     EXPECT_EQ(r->log.back(), "after") << s;
   }
+}
+
+TEST_F(RoutineTest, WaitsDueInTheSameFrameResumeInTheOrderTheyBegan) {
+  // All due in the first frame (1/60 s), whatever their wake times; -1 waits for a frame.
+  r->start_routine(r->named_wait("a", 0.012));
+  r->start_routine(r->named_wait("b", 0.002));
+  r->start_routine(r->named_wait("frame", -1));
+  r->start_routine(r->named_wait("c", 0.016));
+  r->start_routine(r->named_wait("d", 0.0));
+  r->start_routine(r->named_wait("later", 0.02));
+  rt.run_frames(1);
+  EXPECT_EQ(r->log, (std::vector<std::string>{"a", "b", "frame", "c", "d"}));
+  rt.run_frames(1);
+  EXPECT_EQ(r->log.back(), "later");
+}
+
+TEST_F(RoutineTest, StoppedLongWaitsNeverResumeAndLeaveTheLiveOnesDue) {
+  // Many more stopped waits than routine records: their leftovers must go, the live ones stay.
+  engine::RoutineId keep = r->start_routine(r->named_wait("kept", 0.5));
+  for (int i = 0; i < 2000; ++i) {
+    engine::RoutineId id = r->start_routine(r->named_wait("stopped", 0.2 + i * 1e-4));
+    r->stop_routine(id);
+  }
+  r->start_routine(r->named_wait("late", 0.6));
+  rt.run_frames(25);  // 0.42 s
+  EXPECT_TRUE(r->log.empty()) << "nothing due yet";
+  rt.run_frames(10);
+  EXPECT_EQ(r->log, (std::vector<std::string>{"kept"}));
+  EXPECT_FALSE(r->routine_running(keep));
+  rt.run_frames(5);
+  EXPECT_EQ(r->log, (std::vector<std::string>{"kept", "late"}));
 }
 
 TEST_F(RoutineTest, DeactivationEndsRoutinesAndStopTakesEffectAtTheNextWait) {

@@ -2,6 +2,9 @@
 // mode, the forward probe's swerve, and what disabling it does.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "enemy_fixture.h"
 #include "engine/core/time.h"
 
@@ -56,6 +59,46 @@ TEST_F(DriverTest, TurnsTowardsTheTargetByTheSpecifiedSignAndCap) {
     d->move_to_point(engine::Vec3(c.target, 0));
     local.s.runtime().tick(engine::Time::kFixedStepUs);
     EXPECT_NEAR(engine::wrap_degrees(t->rotation()), c.first_step, 1e-3f);
+  }
+}
+
+// The turn skips the heading's arc cosine where the answer is a whole step anyway; replays
+// depend on it giving the very float the rule gives, so poses near each edge of that shortcut
+// (one step off, straight ahead or behind, a target straight above) are compared bit for bit.
+TEST_F(DriverTest, TurnsToTheVeryFloatOfTheHeadingRule) {
+  make({2.5f, -1.25f});
+  auto* stats = tank->get_component<EnemyStatsScript>();
+  auto bits = [](float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+  };
+  uint32_t x = 2024;
+  auto next = [&](float lo, float hi) {
+    x = x * 1664525u + 1013904223u;
+    return lo + (hi - lo) * float(x >> 8) / float(1u << 24);
+  };
+  const engine::Vec2 here = tank->position().xy();
+  for (int i = 0; i < 20000; ++i) {
+    float base = i % 7 == 0 ? 0.0f : next(0.5f, 12);
+    float factor = i % 3 == 0 ? 2.0f : 1.0f;
+    stats->m_BaseRotation = base;
+    tank->set_rotation(next(-720, 720));
+    const float current = tank->rotation();
+    float off;  // the target's bearing from the nose
+    switch (i % 5) {
+      case 0: off = next(-180, 180); break;
+      case 1: off = (i % 2 ? 1 : -1) * (base * factor + next(-0.2f, 0.2f)); break;  // about one step
+      case 2: off = 180 + next(-0.3f, 0.3f); break;                                  // behind
+      case 3: off = next(-0.05f, 0.05f); break;                                       // ahead
+      default: off = -current + next(-0.05f, 0.05f) + (i % 2 ? 180 : 0); break;       // straight up or down
+    }
+    engine::Vec2 target = here + engine::rotate({0, 1}, current + off) * next(0.01f, 40);
+    float want_turned = engine::step_angle_toward(current, enemy_heading_to(here, target), base * factor);
+    driver->rotate_tank(engine::Vec3(target, 0), factor);
+    const float got = tank->rotation();
+    tank->set_rotation(want_turned);
+    ASSERT_EQ(bits(got), bits(tank->rotation())) << "case " << i << ": from " << current << " by " << off;
   }
 }
 

@@ -109,6 +109,22 @@ TEST_F(ContactEvents, ChildColliderReportsToItsObjectAndToItsBodysObject) {
   EXPECT_NEAR(tank->position().x, 1.5f, 0.05f) << "the hull, 0.5 ahead of the tank, stopped at the wall";
 }
 
+TEST_F(ContactEvents, StaysReachListenersOnTheBodysObjectAndOnesAddedDuringTheContact) {
+  // Only the tank listens; the hull that touches and the wall have no stay hooks at first.
+  engine::Object* tank = make("tank", {0, 0});
+  add_body(tank)->set_velocity({5, 0});
+  engine::Object* hull = make("hull", {0.5f, 0}, "Default", tank);
+  add_circle(hull, 0.5f);
+  engine::Object* w = wall("wall", {3, 0}, {1, 4});
+  log(tank, "tank");
+  step(30);
+  EXPECT_EQ(count(journal, "tank:enter:wall"), 1);
+  EXPECT_GT(count(journal, "tank:stay:wall"), 0);
+  log(w, "wall");  // joins while they touch: hears the stays from now on
+  step(3);
+  EXPECT_EQ(count(journal, "wall:stay:hull"), 3);
+}
+
 struct LayerCase {
   const char* body;
   const char* zone;

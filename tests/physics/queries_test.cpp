@@ -80,6 +80,28 @@ TEST_F(Queries, RayCastMeetsEveryColliderNearestFirstThroughTheLayersAsked) {
   EXPECT_EQ(world.raycast_all({0, 0}, {1, 0}, NAN, engine::kAllLayers, hits), 0);
 }
 
+TEST_F(Queries, AnOverlapOnALayerOfFewCollidersSeesLayerChangesAndNewColliders) {
+  const uint32_t players = engine::layer_mask({"Player"});
+  ball("pl1", {1, 0}, "Player");
+  engine::Object* crate = wall("crate", {-1, 0}, {1, 1});
+  step();
+  world.overlap_circle({0, 0}, 2.5f, players, found);
+  EXPECT_EQ(names_found(), (std::vector<std::string>{"pl1"}));
+
+  crate->set_layer(engine::layer_index("Player"));  // no step: a query sees it at once
+  world.overlap_circle({0, 0}, 2.5f, players, found);
+  EXPECT_EQ(names_found(), (std::vector<std::string>{"crate", "pl1"}));
+  crate->set_layer(engine::layer_index("Default"));
+  engine::Object* pl2 = ball("pl2", {0, 1}, "Player");
+  step();
+  world.overlap_circle({0, 0}, 2.5f, players, found);
+  EXPECT_EQ(names_found(), (std::vector<std::string>{"pl1", "pl2"}));
+
+  pl2->set_active(false);
+  EXPECT_EQ(world.overlap_circle({0, 0}, 2.5f, players, found), 1);
+  EXPECT_EQ(world.overlap_circle({5, 0}, 2.5f, players, found), 0) << "none in reach";
+}
+
 TEST_F(Queries, OverlapsAndCircleCastsSkipInactiveObjectsAndOtherLayers) {
   ball("enemy", {1, 0}, "Enemy");
   wall("wall", {2.9f, 0}, {1, 1});  // its edge, at 2.4, reaches into a circle of radius 2.5

@@ -3,10 +3,9 @@
 // tank, and the saved progress survives a reload.
 //   node browser_test.mjs <page folder> <screenshot.png> [--network fast4g|slow4g|3g]
 // With --network only the time to the first frame is measured, over an emulated phone network.
-import http from 'node:http';
-import fs from 'node:fs';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const args = process.argv.slice(2);
@@ -17,17 +16,15 @@ const pageDir = path.resolve(pageArg);
 // Download speed in bytes per second and round trip in ms, as Chromium's own presets.
 const networks = { fast4g: [9e6 / 8, 60], slow4g: [1.6e6 / 8, 150], '3g': [750e3 / 8, 300] };
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-let served = 0;
-const server = http.createServer((req, res) => {
-  const file = path.join(pageDir, decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html'));
-  if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-  served += fs.statSync(file).size;
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
+// The page is served as scripts/serve-web serves it: gzipped to a browser that accepts it.
+const server = spawn('python3', [path.join(path.dirname(fileURLToPath(import.meta.url)), '../../scripts/web/serve.py'),
+                                 pageDir, '0', '127.0.0.1'], { env: { ...process.env, SERVE_WEB_QUIET: '1' },
+                                                               stdio: ['ignore', 'pipe', 'inherit'] });
+const port = await new Promise((ok, no) => {
+  server.stdout.on('data', (d) => { const m = /port (\d+)/.exec(String(d)); if (m) ok(m[1]); });
+  server.on('exit', (code) => no(new Error(`the page server stopped (${code})`)));
 });
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const url = `http://127.0.0.1:${server.address().port}/`;
+const url = `http://127.0.0.1:${port}/`;
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -66,7 +63,11 @@ try {
     const started = Date.now();
     await page.waitForFunction(() => window.Module && Module.treadfireStatus && Module.treadfireStatus().frames > 0,
                                null, { timeout: network ? 600000 : 90000 });
-    return Date.now() - started;
+    const ms = Date.now() - started;
+    // What went over the network by then, compressed as sent.
+    const bytes = await page.evaluate(() => performance.getEntriesByType('navigation').concat(
+      performance.getEntriesByType('resource')).reduce((sum, e) => sum + e.transferSize, 0));
+    return `${ms} ms, ${(bytes / 1e6).toFixed(1)} MB downloaded`;
   };
   if (network) {
     const [bytesPerSecond, latency] = networks[network] || fail(`unknown network ${network}`);
@@ -74,10 +75,8 @@ try {
     await cdp.send('Network.emulateNetworkConditions', { offline: false, latency, downloadThroughput: bytesPerSecond,
                                                          uploadThroughput: bytesPerSecond / 2 });
   }
-  served = 0;
   await page.goto(url);
-  const ms = await firstFrame();
-  console.log(`first frame after ${ms} ms, ${(served / 1e6).toFixed(1)} MB served by then`);
+  console.log(`first frame after ${await firstFrame()}`);
   if (network) process.exit(0);
 
   const box = await page.locator('canvas').boundingBox();
@@ -142,9 +141,8 @@ try {
   });
   const saved = await saves();
   if (!saved['store.json']) fail(`no store.json was saved while playing: ${Object.keys(saved)}`);
-  served = 0;
   await page.reload();
-  console.log(`first frame after a reload: ${await firstFrame()} ms`);
+  console.log(`first frame after a reload: ${await firstFrame()}`);
   const reloaded = await saves();
   const was = JSON.parse(saved['store.json']), now = JSON.parse(reloaded['store.json'] || '{}');
   was.ints.GameStart += 1;
@@ -158,5 +156,5 @@ try {
   console.log('browser test passed');
 } finally {
   await browser.close();
-  server.close();
+  server.kill();
 }

@@ -40,6 +40,7 @@ WorldState::WorldState() {
   query_fixtures.reserve(64);
   rehome_scratch.reserve(16);
   collider_scratch.reserve(16);
+  mask_fixtures.reserve(8);
   matrix_version = matrix.version();
 }
 
@@ -119,6 +120,7 @@ void WorldState::attach(Collider& collider) {
     f.owns_body = true;
   }
   f.body = body;
+  ++fixture_changes;
   if (&o != body->object) add_to(child_fixtures, &f, &FixtureRecord::child_index);
   f.layer = o.layer();
   if (layer_bit(f.layer) == 0)
@@ -149,6 +151,7 @@ void WorldState::detach(Collider& collider) {
   --body->fixtures;
   if (f->fixture->IsSensor()) --body->sensors;
   flush_moves();
+  ++fixture_changes;
   body->body->DestroyFixture(f->fixture);
   remove_from(child_fixtures, f, &FixtureRecord::child_index);
   f->fixture = nullptr;
@@ -166,6 +169,7 @@ void WorldState::release_collider(Collider& collider) {
   FixtureRecord* f = collider.record_;
   if (!f) return;
   detach(collider);
+  ++fixture_changes;
   remove_from(fixtures, f, &FixtureRecord::index);
   collider.record_ = nullptr;
   fixture_records.release(f);

@@ -114,6 +114,16 @@ void fill_collision(Collision& out, Collider& own, Collider& other, Rigidbody* o
   out.relative_velocity = other_velocity - own_velocity;
 }
 
+// Whether a stay of this touch, heard by both sides, would reach a stay hook anywhere: on
+// the colliders' objects or the objects of their bodies.
+bool stay_has_listener(const Touch& t, const Collider& a, const Collider& b) {
+  uint8_t hook = t.sensor ? Component::kTriggerStay : Component::kCollisionStay;
+  auto hooks_of = [](const Collider& c, const Rigidbody* body) {
+    return c.object().component_hooks() | (body ? body->object().component_hooks() : 0);
+  };
+  return ((hooks_of(a, t.body_a) | hooks_of(b, t.body_b)) & hook) != 0;
+}
+
 void read_manifold(b2Contact& c, ContactPoint* points, int& count, Vec2& normal) {
   b2WorldManifold wm;
   c.GetWorldManifold(&wm);
@@ -242,7 +252,10 @@ void WorldState::deliver() {
       t.fresh = false;
       continue;
     }
-    if (!in_play(t.a.get()) || !in_play(t.b.get())) continue;
+    Collider* a = t.a.get();
+    Collider* b = t.b.get();
+    if (!in_play(a) || !in_play(b)) continue;
+    if (t.heard_a && t.heard_b && !stay_has_listener(t, *a, *b)) continue;
     ContactPoint points[2];
     int count = 0;
     Vec2 normal, va, vb;

@@ -25,7 +25,7 @@ bool accepts(const b2Fixture* fixture, uint32_t mask, QueryTriggers triggers) {
   const FixtureRecord* f = record_of(fixture);
   if (!f->on) return false;
   if (triggers == QueryTriggers::Ignore && fixture->IsSensor()) return false;
-  return (layer_bit(f->collider->object().layer()) & mask) != 0;
+  return (layer_bit(f->object->layer()) & mask) != 0;
 }
 
 // Every fixture whose box meets aabb and that the mask accepts.
@@ -76,6 +76,39 @@ b2AABB box_around(Vec2 a, Vec2 b, float pad) {
 }
 
 }  // namespace
+
+namespace physics_detail {
+
+const std::vector<FixtureRecord*>* WorldState::few_fixtures_on(uint32_t mask) {
+  MaskFixtures* m = nullptr;
+  for (MaskFixtures& e : mask_fixtures)
+    if (e.mask == mask) m = &e;
+  if (!m) {
+    if (mask_fixtures.size() == mask_fixtures.capacity()) return nullptr;  // no heap in battle
+    m = &mask_fixtures.emplace_back();
+    m->mask = mask;
+    m->list.reserve(kFewFixtures);
+    m->fixture_changes = fixture_changes + 1;  // not built yet
+  }
+  if (m->fixture_changes != fixture_changes || m->layer_changes != Object::layer_changes()) {
+    m->fixture_changes = fixture_changes;
+    m->layer_changes = Object::layer_changes();
+    m->few = true;
+    m->list.clear();
+    for (FixtureRecord* f : fixtures) {
+      if (!(layer_bit(f->object->layer()) & mask)) continue;
+      if (m->list.size() == kFewFixtures) {
+        m->few = false;
+        m->list.clear();
+        break;
+      }
+      m->list.push_back(f);
+    }
+  }
+  return m->few ? &m->list : nullptr;
+}
+
+}  // namespace physics_detail
 
 Object* RaycastHit::object() const { return collider ? &collider->object() : nullptr; }
 
@@ -133,6 +166,29 @@ int PhysicsWorld::overlap_circle(Vec2 center, float radius, uint32_t mask, std::
   circle.m_p = to_b2(center);
   b2Transform identity;
   identity.SetIdentity();
+  // Few fixtures on the mask's layers: test them directly. A shape that overlaps the circle
+  // lies in its box, and so inside the fattened box the tree keeps for it, so the tree would
+  // have offered the same ones. With one hit or none the order does not matter; more go the
+  // tree's way below, for its order.
+  if (const auto* few = state_->few_fixtures_on(mask)) {
+    Collider* hit = nullptr;
+    int hits = 0;
+    for (const FixtureRecord* r : *few) {
+      const b2Fixture* f = r->fixture;
+      if (!f || !accepts(f, mask, triggers) || !f->GetBody()->IsEnabled()) continue;
+      if (f->GetShape()->GetChildCount() != 1) {
+        hits = 2;
+        break;
+      }
+      if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) continue;
+      hit = r->collider;
+      if (++hits > 1) break;
+    }
+    if (hits <= 1) {
+      if (hit) out.push_back(hit);
+      return hits;
+    }
+  }
   auto& candidates = state_->query_fixtures;
   gather(state_->world, box_around(center, center, radius), mask, triggers, candidates);
   for (b2Fixture* f : candidates)

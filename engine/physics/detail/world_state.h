@@ -123,6 +123,21 @@ struct WorldState final : b2ContactListener, b2ContactFilter {
   std::vector<uint32_t> ended;  // indices in touching to remove after delivery
   std::vector<ContactEvent> events;
 
+  // The fixtures on the layers of a query mask that few fixtures are on (the player's, say),
+  // so that a query for them need not walk the broad-phase tree. Valid while no fixture
+  // comes or goes and no object changes layer.
+  struct MaskFixtures {
+    uint32_t mask = 0;
+    uint32_t fixture_changes = 0, layer_changes = 0;
+    bool few = false;  // false: too many to be worth it
+    std::vector<FixtureRecord*> list;
+  };
+  static constexpr std::size_t kFewFixtures = 8;
+  std::vector<MaskFixtures> mask_fixtures;
+  uint32_t fixture_changes = 0;
+  // The list for mask, or null when more than kFewFixtures are on its layers.
+  const std::vector<FixtureRecord*>* few_fixtures_on(uint32_t mask);
+
   // Scratch lists, kept to keep their capacity.
   mutable std::vector<b2Fixture*> query_fixtures;
   mutable std::vector<RaycastHit> query_hits;
