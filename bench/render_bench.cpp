@@ -5,12 +5,14 @@
 // building plus drawing, "outside_sdl" the share of that frame spent outside SDL's own
 // drawing calls (culling, sorting, vertices, interface layout), "allocs" heap allocations
 // per frame once warm (0: texts keep their layouts and pictures; glyphs are real, through SDL_ttf).
+// Then the busiest frames of the campaign, from levels 25 and 27 in play (see level_frame below).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "alloc_counter.h"
+#include "app/game_app.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -18,6 +20,7 @@
 #include "engine/platform/sdl/text/ttf_text_rasterizer.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_processing.h"
@@ -30,6 +33,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_engine.h"
 #include "engine/ui/ui_input.h"
+#include "engine/store/key_value_store.h"
+#include "game/autoplay/autoplay.h"
+#include "game/register_game.h"
+#include "game/reset_game_statics.h"
+#include "game/tank/player_stats_script.h"
 
 namespace {
 
@@ -213,3 +221,109 @@ void BM_BuildAndDrawFrameSoftware(benchmark::State& state) {
 BENCHMARK(BM_BuildAndDrawFrameSoftware)->ArgName("interface")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace level_frame {
+
+// The busiest frames of the campaign: a late level played by the built-in player for a while
+// (its tank kept alive), then that one frame built, and built and drawn through the software
+// renderer, again and again. Counters: what was drawn, how many sprite quads were turned (the
+// software renderer draws those as triangles, upright ones as plain copies), and "fps".
+struct LevelInPlay {
+  engine::Runtime rt;
+  bool ready = false;
+
+  LevelInPlay(int level, double seconds) {
+    game::register_game_components();
+    engine::global_store().reset_in_memory();
+    game::reset_game_statics();
+    app::install_scene_resolver(rt);
+    rt.random().set_seed(7);
+    engine::ui_set_screen(rt, {float(kWidth), float(kHeight)});
+    if (!rt.load_scene_now("level_" + std::to_string(level))) return;
+    autoplay::Autoplay player(1);
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      if (engine::Object* tank = rt.scene().find_with_tag("Player"))
+        if (auto* stats = tank->get_component<PlayerStatsScript>()) stats->m_health = 1e9f;
+      player.apply(rt);
+      rt.run_frames(1);
+    }
+    ready = engine::RenderContext::of(rt).atlas().find("Sprites/Tank/Player_1/hull") != nullptr;
+  }
+};
+
+// Quads of the list that are not upright rectangles.
+int turned_quads(const engine::DrawList& list) {
+  const auto& v = list.vertices();
+  int turned = 0;
+  for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
+    const engine::Vec2 a = v[i].position, b = v[i + 1].position;
+    if (a.x != b.x && a.y != b.y) ++turned;
+  }
+  return turned;
+}
+
+void report(benchmark::State& state, engine::Runtime& rt) {
+  engine::FrameBuilder builder;
+  engine::DrawList list;
+  builder.build(engine::RenderContext::of(rt), list);
+  const engine::FrameStats& stats = engine::RenderContext::of(rt).stats();
+  state.counters["drawn"] = double(stats.drawables_drawn);
+  state.counters["quads"] = double(list.vertices().size() / 4);
+  state.counters["turned_quads"] = double(turned_quads(list));
+  engine::Object* enemies = rt.scene().find("Level/Enemy");
+  state.counters["enemies"] = enemies ? double(enemies->child_count()) : 0;
+}
+
+void BM_BuildLevelFrame(benchmark::State& state) {
+  LevelInPlay level(int(state.range(0)), double(state.range(1)));
+  if (!level.ready) {
+    state.SkipWithError("the level or the sprite atlas is missing (build the treadfire_assets target)");
+    return;
+  }
+  engine::RenderContext& ctx = engine::RenderContext::of(level.rt);
+  engine::FrameBuilder builder;
+  engine::DrawList list;
+  builder.build(ctx, list);
+  for (auto _ : state) {
+    builder.build(ctx, list);
+    benchmark::DoNotOptimize(list.vertices().data());
+  }
+  report(state, level.rt);
+}
+BENCHMARK(BM_BuildLevelFrame)->ArgNames({"level", "seconds"})->Args({25, 60})->Args({27, 60})->Unit(benchmark::kMillisecond);
+
+// upright:1 turns every sprite upright first: the same frame without the triangles, which
+// tells what the turned sprites cost the software renderer.
+void BM_BuildAndDrawLevelFrameSoftware(benchmark::State& state) {
+  LevelInPlay level(int(state.range(0)), double(state.range(1)));
+  if (!level.ready) {
+    state.SkipWithError("the level or the sprite atlas is missing (build the treadfire_assets target)");
+    return;
+  }
+  if (state.range(2))
+    for (engine::Drawable* d : engine::RenderContext::of(level.rt).drawables()) d->object().set_rotation(0);
+  engine::draw_offscreen(level.rt, kWidth, kHeight);  // uploads the pages
+  double total = 0, sdl = 0;
+  for (auto _ : state) {
+    if (!engine::draw_offscreen(level.rt, kWidth, kHeight)) {
+      state.SkipWithError("offscreen drawing failed");
+      return;
+    }
+    const engine::OffscreenTiming t = engine::last_offscreen_timing();
+    total += t.total_seconds;
+    sdl += t.sdl_seconds;
+  }
+  if (total > 0) {
+    state.counters["fps"] = double(state.iterations()) / total;
+    state.counters["outside_sdl"] = (total - sdl) / total;
+  }
+  report(state, level.rt);
+}
+BENCHMARK(BM_BuildAndDrawLevelFrameSoftware)
+    ->ArgNames({"level", "seconds", "upright"})
+    ->Args({25, 60, 0})
+    ->Args({27, 60, 0})
+    ->Args({27, 60, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace level_frame

@@ -29,6 +29,7 @@ using engine::Vec2;
 constexpr float kSightRange = 9.5f;      // just inside the auto-aim's reach
 constexpr float kFightFar = 9.0f;  // most enemies see 7-8 units: fight from just inside our reach
 constexpr float kEnemySight = 8.0f;  // how far most tanks and turrets see
+constexpr float kTwoPlayerAim = 6.5f;  // how far a turret aims itself in a two-player game
 constexpr float kHurtShare = 0.6f;       // below this share of health, fetch a kit
 constexpr float kPickupDetour = 6.0f;    // coins and kits this close are worth the drive
 constexpr double kThinkPeriod = 0.25;
@@ -223,13 +224,17 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
   Goal goal = Goal::None;
   Vec2 point;
   engine::Weak<engine::Object> object;
+  // Where it can drive from here: a kit behind a shut gate is no kit.
+  Cell from = level.grid().cell_of(here);
+  if (level.grid().blocked(from)) level.grid().nearest_free(from, from, 2);
+  level.grid().reachable(from, reachable_);
   auto nearest_pickup = [&](auto accept, float max_distance) {
     float best = max_distance;
     const Pickup* found = nullptr;
     for (const Pickup& p : level.pickups()) {
       Cell c = level.grid().cell_of(p.position);
       if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind) ||
-          ignored(p.object, now))
+          ignored(p.object, now) || !level.grid().reached(reachable_, c))
         continue;
       float d = engine::distance(here, p.position);
       if (d < best) {
@@ -293,7 +298,7 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       goal = Goal::Explore;
       point = goal_point_;
       bool keep_roam = goal_ == Goal::Explore && engine::distance(here, goal_point_) > 2.0f;
-      if (!keep_roam && stalest(level.grid(), level.grid().cell_of(here), c)) point = level.grid().centre(c);
+      if (!keep_roam && stalest(level.grid(), from, c)) point = level.grid().centre(c);
     }
   }
   bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
@@ -360,6 +365,11 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   if (outranges) {
     fight_far = std::min(reach - 1.0f, kEnemySight + 2.0f);
     fight_near = kEnemySight + 0.6f;
+  }
+  // Two players' turrets aim themselves, and only at what is close.
+  if (Dravo::Constants::is_two_player) {
+    fight_far = std::min(fight_far, kTwoPlayerAim - 0.5f);
+    fight_near = std::min(fight_near, fight_far - 1.5f);
   }
   const float sight_range = std::max(kSightRange, fight_far + 0.5f);
   // The nearest enemy in sight is the one to fight; a generator, protector or producer in

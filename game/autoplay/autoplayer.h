@@ -59,6 +59,7 @@ class Autoplayer {
   std::vector<Memory> memory_;
   std::vector<uint8_t> seen_;  // cells that have been on screen
   std::vector<float> seen_at_;  // when each was last on screen
+  std::vector<uint8_t> reachable_;  // cells it can drive to from where it is
   int seen_width_ = 0, seen_height_ = 0;
   Goal goal_ = Goal::None;
   engine::Vec2 goal_point_;

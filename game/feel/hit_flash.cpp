@@ -37,6 +37,9 @@ void HitFlash::on_disable() {
 }
 
 void HitFlash::flash() {
+  // The hit that destroys the tank arrives after it was put away: a flash now would stay on
+  // it, tinted, until it comes back.
+  if (!is_active_and_enabled()) return;
   if (!flashing_) {
     // The colours of the moment: a second player's tint, a frozen enemy's blue.
     for (Tinted& t : sprites_)

@@ -44,6 +44,12 @@ TEST(HitFeedback, APlayerHitFlashesTheTankAndPulsesTheEdgeThenBothFade) {
   EXPECT_EQ(body->color().g, normal_body.g);
   EXPECT_EQ(pulse->strength(), 0);
   EXPECT_EQ(post->m_vignette_color.r, normal_edge.r);
+
+  // The hit that destroys the tank leaves no tint behind for when it comes back.
+  damage->Damage(1e6f, Dravo::TypeObjectDamage::PLAYER, Dravo::TypeDamage::PHYSICAL);
+  EXPECT_FALSE(tank->active_in_hierarchy());
+  EXPECT_FALSE(flash->flashing());
+  EXPECT_EQ(body->color().g, normal_body.g);
 }
 
 }  // namespace
