@@ -329,6 +329,80 @@ Vec2 Autoplayer::steer(engine::Runtime& runtime, const NavGrid& grid, Vec2 here)
   return unit(grid.centre(route_[pick]) - here);
 }
 
+void Autoplayer::keep_clear_of_hazards(const LevelView& level, Vec2 here, Vec2 half, double now, Vec2& move) {
+  constexpr float kTankRadius = 0.5f, kMargin = 0.9f, kTankSpeed = 3.5f, kLookAhead = 1.2f;
+  // How fast each saw on screen moves, from where it was seen last.
+  std::erase_if(saw_tracks_, [&](const SawTrack& t) { return !t.object.get() || now - t.seen_at > 1.0; });
+  for (const Hazard& h : level.hazards()) {
+    if (!in_view(h.position, here, half + Vec2{h.radius, h.radius})) continue;
+    if (h.kind == HazardKind::Saw) {
+      auto it = std::find_if(saw_tracks_.begin(), saw_tracks_.end(), [&](const SawTrack& t) { return t.object == h.object; });
+      if (it == saw_tracks_.end()) {
+        saw_tracks_.push_back({h.object, h.position, {}, now});
+        it = saw_tracks_.end() - 1;
+      } else if (now - it->seen_at > 1e-3) {
+        it->velocity = it->velocity * 0.5f + (h.position - it->position) / float(now - it->seen_at) * 0.5f;
+        it->position = h.position;
+        it->seen_at = now;
+      }
+      // Where it passes nearest to us in the next second, driving on as planned, or standing.
+      float danger = h.radius + kTankRadius + kMargin;
+      Vec2 rel = here - h.position;
+      auto nearest = [&](Vec2 ours) {
+        Vec2 w = ours - it->velocity;
+        float t = w.sqr_length() > 1e-6f ? std::clamp(-engine::dot(rel, w) / w.sqr_length(), 0.f, kLookAhead) : 0.f;
+        return (rel + w * t).length();
+      };
+      if (nearest(move * kTankSpeed) >= danger) continue;
+      if (nearest({}) >= danger) {  // it passes by: wait for it
+        move = {};
+        continue;
+      }
+      // Coming this way: get off its line, to the side we are already on.
+      Vec2 away = it->velocity.sqr_length() > 0.04f ? perpendicular(unit(it->velocity)) : unit(rel);
+      if (engine::dot(away, rel) < 0) away = -away;
+      const NavGrid& grid = level.grid();
+      for (float turn : {0.f, 35.f, -35.f, 70.f, -70.f}) {
+        Vec2 d = engine::rotate(away, turn);
+        if (grid.clear_line(here, here + d * 1.5f)) {
+          move = d;
+          break;
+        }
+      }
+    } else if (h.kind != HazardKind::Spinner) {
+      // Too close to a bladed bar, or standing in a zone that calls tanks: out.
+      Vec2 rel = here - h.position;
+      if (rel.length() < h.radius + kTankRadius + 0.4f) move = unit(rel);
+    }
+  }
+}
+
+Vec2 Autoplayer::retreat(const NavGrid& grid, Vec2 here) const {
+  // The way that leaves the most room to the nearest of them, best of all behind a wall from
+  // them (out of their sight), a little further rather than less.
+  Vec2 best_way;
+  float best = -std::numeric_limits<float>::max();
+  for (int k = 0; k < 16; ++k) {
+    Vec2 way = engine::rotate({1, 0}, 22.5f * float(k));
+    for (float length : {2.0f, 4.0f}) {
+      Vec2 p = here + way * length;
+      if (!grid.clear_line(here, p)) break;
+      float room = std::numeric_limits<float>::max();
+      int hidden = 0;
+      for (Vec2 t : threat_spots_) {
+        room = std::min(room, engine::distance(p, t));
+        if (!grid.clear_line(t, p)) ++hidden;
+      }
+      float score = room + 2.5f * float(hidden) + 0.3f * length;
+      if (score > best) {
+        best = score;
+        best_way = way;
+      }
+    }
+  }
+  return best_way;
+}
+
 void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   engine::VirtualInput& input = runtime.input();
   PlayerStatsScript* stats = find_tank(runtime);
@@ -391,13 +465,14 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
 
   // Tanks close by, on screen: hurt and outnumbered, it falls back (still firing).
   int threats = 0;
-  Vec2 threat_sum;
+  threat_spots_.clear();
   for (const Target& t : level.targets())
     if (!t.building && t.object.get() && engine::distance(here, t.position) < kSightRange && in_view(t.position, here, half)) {
       ++threats;
-      threat_sum += t.position;
+      threat_spots_.push_back(t.position);
     }
-  bool fall_back = threats >= 3 || (threats >= 2 && health_share < 0.7f) ||
+  // A short gun backing off only stops hitting: it gives ground only when hurt.
+  bool fall_back = (threats >= 3 && (outranges || health_share < 0.7f)) || (threats >= 2 && health_share < 0.7f) ||
                    (threats >= 1 && health_share < 0.3f && heal_hope_);
 
   if (now >= next_think_) {
@@ -408,15 +483,7 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   Vec2 move;
   const NavGrid& grid = level.grid();
   if (fall_back) {
-    Vec2 away = unit(here - threat_sum / float(threats));
-    move = away;
-    for (float turn : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
-      Vec2 d = engine::rotate(away, turn);
-      if (grid.clear_line(here, here + d * 2.0f)) {
-        move = d;
-        break;
-      }
-    }
+    move = retreat(grid, here);
   } else if (goal_ == Goal::Fight && fight_target_.get()) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
@@ -459,6 +526,8 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   // A boss in sight is fought by rules of its own.
   if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health, goal_point_}, m))
     move = m;
+
+  keep_clear_of_hazards(level, here, half, now, move);
 
   // Stuck against something: back off at an angle, then carry on.
   if (now < unstick_until_) {

@@ -46,6 +46,10 @@ class Autoplayer {
   bool stalest(const NavGrid& grid, Cell from, Cell& out) const;
   engine::Vec2 steer(engine::Runtime& runtime, const NavGrid& grid, engine::Vec2 here);
   bool sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const;
+  // Which way to fall back from the tanks in threat_spots_.
+  engine::Vec2 retreat(const NavGrid& grid, engine::Vec2 here) const;
+  // Saws on screen: wait for one to pass, or get off its line; out of bladed bars and zones.
+  void keep_clear_of_hazards(const LevelView& level, engine::Vec2 here, engine::Vec2 half, double now, engine::Vec2& move);
 
   int player_;
   engine::Random random_;
@@ -85,8 +89,15 @@ class Autoplayer {
   double strafe_flip_ = 0;
   float strafe_sign_ = 1;
   bool fighting_ = false;
+  std::vector<engine::Vec2> threat_spots_;  // tanks close by on screen
   bool heal_hope_ = true;  // a kit is known, or there are places left to look for one
   engine::Weak<engine::Object> fight_target_;
+  struct SawTrack {
+    engine::Weak<engine::Object> object;
+    engine::Vec2 position, velocity;
+    double seen_at = 0;
+  };
+  std::vector<SawTrack> saw_tracks_;
   // Leading the aim.
   const engine::Object* aim_object_ = nullptr;
   engine::Vec2 aim_last_, aim_velocity_;

@@ -20,6 +20,8 @@ LIQUID = set(terrain.LIQUIDS)
 ROAD_TEMPLATE = "Prefabs/AI/Road"
 SAW_ROAD_TEMPLATE = "Prefabs/Trap/SawRoad"
 HIDDEN = "__hidden"
+COVER_SCALE = {}
+COVER_SIZE = {}
 
 THEMES = {
     # base ground tiles, decoration with weights, world-edge solid, cover solids
@@ -48,6 +50,7 @@ class Level:
         self.material = [[None] * width for _ in range(height)]  # overlay per cell
         self.solid = [[None] * width for _ in range(height)]     # wall tile per cell
         self.keep_clear = [[False] * width for _ in range(height)]
+        self.structure = [[False] * width for _ in range(height)]  # yard and arena walls: objects never clear them
         self.objects = []  # (layer, template, x, y, name, props)
         self.roads = []    # (name, points)
         self.saw_roads = []  # (name, points, settings)
@@ -118,9 +121,11 @@ class Level:
         for x in range(x0, x0 + w):
             for y in (y0, y0 + h - 1):
                 self.solid[y][x] = kind
+                self.structure[y][x] = True
         for y in range(y0, y0 + h):
             for x in (x0, x0 + w - 1):
                 self.solid[y][x] = kind
+                self.structure[y][x] = True
         for side, off, gw in gaps:
             for k in range(gw):
                 if side == "n":
@@ -132,6 +137,7 @@ class Level:
                 else:
                     x, y = x0 + w - 1, y0 + off + k
                 self.solid[y][x] = None
+                self.structure[y][x] = False
                 self.keep_clear[y][x] = True
 
     def clear(self, x0, y0, w, h):
@@ -139,6 +145,7 @@ class Level:
             for x in range(x0, x0 + w):
                 if self.inside(x, y):
                     self.solid[y][x] = None
+                    self.structure[y][x] = False
                     self.keep_clear[y][x] = True
 
     def border(self, thickness=2):
@@ -157,6 +164,8 @@ class Level:
         """Small clusters of cover off the roads."""
         kinds = kinds or THEMES[self.theme][3]
         x0, y0, w, h = region or (3, 3, self.w - 6, self.h - 6)
+        count = int(count * COVER_SCALE.get(self.number, 1))
+        size = COVER_SIZE.get(self.number, size)
         placed = 0
         tries = 0
         while placed < count and tries < count * 30:
@@ -200,7 +209,8 @@ class Level:
         self.objects.append((layer, template, x, y, name, props or {}))
         for yy in range(int(y) - 1, int(y) + 2):
             for xx in range(int(x) - 1, int(x) + 2):
-                if self.inside(xx, yy) and self.solid[yy][xx] and 1 < xx < self.w - 2 and 1 < yy < self.h - 2:
+                if self.inside(xx, yy) and self.solid[yy][xx] and 1 < xx < self.w - 2 and 1 < yy < self.h - 2 \
+                        and not self.structure[yy][xx]:
                     self.solid[yy][xx] = None
 
     def coins(self, x, y, kinds="BBSG", spread=1):
@@ -245,9 +255,13 @@ class Level:
                     x += 1 if best[0] > x else -1
                 elif y != best[1]:
                     y += 1 if best[1] > y else -1
-                if 1 < x < self.w - 2 and 1 < y < self.h - 2 and self.solid[y][x]:
+                if 1 < x < self.w - 2 and 1 < y < self.h - 2 and self.solid[y][x] and not self.structure[y][x]:
                     self.solid[y][x] = None
-        self.notes.append("some objects stay unreachable")
+        seen = self.reach(sx, sy)
+        self.notes.append("unreachable: " + ", ".join("%s at %d,%d" % (t.split("/")[-1], ox, oy)
+                                                       for (_, t, ox, oy, _, _) in self.objects
+                                                       if self.inside(int(ox), int(oy)) and not seen[int(oy)][int(ox)]
+                                                       and not self.blocked(int(ox), int(oy))))
 
     # ------------------------------------------------------------------ output
     def write(self, path=None):

@@ -70,6 +70,17 @@ HANGAR_TANKS = {5: ["scout", "patrol"], 8: ["twinner", "scout"], 9: ["twinner", 
                 27: ["triad", "corroder"]}
 WORLD2_BUILDING_HP = {"hangar": 1200, "relay": 900, "generator": 700, "protector": 800}
 HARD_ON_ARMOUR = {20, 22, 23, 24, 25}
+# Play showed these levels too hard for a reasonable player (the automated player lost them on
+# most seeds): nothing heals by itself, so a medkit waits after every second squad; two hunting
+# hangars of three made a yard's door a place nobody comes back from, so they make two; turrets
+# massed at the road's end beside the producers made one fight of two, so they stand apart.
+FIGHT_KITS = {n: 2 for n in (11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27)}
+HANGAR_CAP = {n: 2 for n in (11, 12, 18, 20, 22, 24, 26, 27)}
+# Which draw of scattered cover and squad offsets a level keeps (0: its first). Changing it
+# re-rolls the small things only: roads, yards and the roster's order stay.
+LAYOUT_DRAW = {17: 1, 21: 2}
+TURRETS = {"pillbox", "bastion", "prism", "stinger", "pillbox2", "bastion2"}
+SPREAD_TURRETS = {12, 13, 19, 20, 22, 23, 24, 25, 26, 27}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
 STAND_INS = set()
 # Until an enemy's own template exists, a counted stand-in holds its place, so the level keeps
@@ -94,7 +105,7 @@ def put(lv, key, x, y, name="", props=None, layer=None):
     if key == "hangar":
         kinds = HANGAR_TANKS.get(lv.number)
         props = dict(props or {})
-        props["HangarBuilding.m_max_tanks"] = 2 if lv.number in (5, 8) else 3
+        props["HangarBuilding.m_max_tanks"] = HANGAR_CAP.get(lv.number, 2 if lv.number in (5, 8) else 3)
         props["HangarBuilding.m_state_tank"] = "MOVE_RANDOM" if lv.number <= 9 else "MOVE_TO_PLAYER"
         if kinds:
             props["HangarBuilding.m_list_create_tank"] = json.dumps([ROSTER[k] for k in kinds])
@@ -157,9 +168,80 @@ def spawn(lv, x, y):
     lv.clear(x - 2, y - 2, 7, 5)
 
 
+# Coins (what they pay, as the level report counts them: bronze 5, silver 10, gold 25) laid on
+# top of a level's trail and secret, so a player who plays well takes home what the economy
+# plan expects there. Where producers' tanks carry much of a level's income, or fights scatter
+# drops a player cannot all pick up, the plan's figure is out of reach without them.
+EXTRA_COINS = {5: 150, 7: 100, 8: 75, 9: 275, 10: 25, 11: 125, 12: 300, 13: 300, 15: 225, 16: 650, 17: 175,
+               18: 325, 19: 100, 20: 900, 21: 850, 22: 575, 23: 100, 24: 725, 25: 600, 26: 1050, 27: 1700}
+
+
+def cache_spot_ok(lv, x, y):
+    for (layer, template, ox, oy, _, _) in lv.objects:
+        if layer in ("Obstacle", "Traps", "Gates") and abs(ox - x) < 2 and abs(oy - y) < 2:
+            return False
+    for _, pts, _ in lv.saw_roads:
+        for (ax, ay), (bx, by) in zip(pts, pts[1:] + pts[:1]):
+            if min(ax, bx) - 1 <= x <= max(ax, bx) + 1 and min(ay, by) - 1 <= y <= max(ay, by) + 1:
+                return False
+    return True
+
+
+def cache_near(lv, x, y, r=4):
+    x, y = int(round(x)), int(round(y))
+    for rad in range(r + 1):
+        for dy in range(-rad, rad + 1):
+            for dx in range(-rad, rad + 1):
+                nx, ny = x + dx, y + dy
+                if 2 < nx < lv.w - 3 and 2 < ny < lv.h - 3 and not lv.blocked(nx, ny) and cache_spot_ok(lv, nx, ny):
+                    return nx, ny
+    return None
+
+
+def heap(lv, spot, kinds):
+    # Laid on free ground without clearing the cover around it.
+    for i, k in enumerate(kinds):
+        metal = {"B": "Bronze", "S": "Silver", "G": "Gold"}[k]
+        lv.objects.append(("Bonus", "Prefabs/Bonus/Money/%sMoney" % metal, spot[0] + (i % 2) * 0.6 - 0.3,
+                           spot[1] + (i // 2) * 0.6 - 0.3, "", {}))
+
+
+def purse(lv, value):
+    """Heaps of up to four gold coins: most beside the roads a player drives, the rest in front
+    of the buildings the player comes to raze."""
+    heaps = []
+    while value > 0:
+        take = min(100, value)
+        kinds = "G" * (take // 25) + "S" * (take % 25 // 10) + "B" * (take % 25 % 10 // 5)
+        heaps.append(kinds)
+        value -= take
+    points = [p for _, pts, _ in lv.roads for p in pts]
+    route = [p for _, pts, _ in lv.roads[:1] for p in pts]
+    buildings = [(x, y) for (layer, _, x, y, _, _) in lv.objects if layer == "Building"]
+    by_buildings = heaps[:len(heaps) // 4] if buildings else []
+    along = heaps[len(by_buildings):]
+    for i, kinds in enumerate(along):
+        x, y, (nx, ny) = point_along(route, 0.1 + 0.85 * (i + 0.5) / len(along))
+        off = 2.5 if i % 2 else -2.5
+        spot = cache_near(lv, x + nx * off, y + ny * off)
+        if spot:
+            heap(lv, spot, kinds)
+    for i, kinds in enumerate(by_buildings):
+        bx, by = buildings[i % len(buildings)]
+        # The side that faces the nearest road point: where the player comes from.
+        px, py = min(points, key=lambda p: (p[0] - bx) ** 2 + (p[1] - by) ** 2) if points else (bx, by + 3)
+        d = max(1.0, ((px - bx) ** 2 + (py - by) ** 2) ** 0.5)
+        spot = cache_near(lv, bx + (px - bx) / d * 3, by + (py - by) / d * 3, 3)
+        if spot:
+            heap(lv, spot, kinds)
+
+
 def finish(lv, start):
+    purse(lv, EXTRA_COINS.get(lv.number, 0))
     put(lv, "animator", 1, 1)
     lv.ensure_reachable(*start)
+    for note in lv.notes:
+        print("level %d: %s" % (lv.number, note))
     return lv.write()
 
 
@@ -269,11 +351,18 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
     units = [k for k, n in entries for _ in range(n)]
     squad = squad or (3 if lv.number <= 14 else 2)  # world 2's tanks hit hard: smaller squads
     # The first one comes alone (the teaching beat), then pairs, then full squads.
+    spread = lv.number in SPREAD_TURRETS
+    turrets = [k for k in units[1:] if k in TURRETS] if spread else []
+    if spread:
+        units = units[:1] + [k for k in units[1:] if k not in TURRETS]
     squads, i, size = [], 0, 1
     while i < len(units):
         squads.append(units[i:i + size])
         i += size
         size = min(squad, size + 1)
+    # Turrets stand alone between the squads, not massed at the road's end beside the producers.
+    for k, key in enumerate(turrets):
+        squads.insert(min(len(squads), 1 + (k * 2 + 1) * len(squads) // (2 * len(turrets)) + k), [key])
     n = 0
     for j, members in enumerate(squads):
         t = start + (end - start) * (j + 0.5) / max(1, len(squads))
@@ -285,6 +374,10 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
             fx, fy = free_near(lv, cx + 1.8 * math.cos(a), cy + 1.8 * math.sin(a))
             n += 1
             put(lv, key, fx, fy, "%s_%s_%d" % (prefix, key, n))
+        if lv.number in FIGHT_KITS and j % FIGHT_KITS[lv.number] == FIGHT_KITS[lv.number] - 1:
+            # A medkit on the road just past the fight, where the player comes out of it.
+            kx, ky, _ = point_along(route, min(end, t + 0.5 * (end - start) / max(1, len(squads))))
+            put(lv, "medkit", *free_near(lv, kx, ky, 3))
 
 
 def kits(lv, route, entries, start=0.15, end=0.9):
@@ -311,7 +404,8 @@ def coin_trail(lv, route, count=6, start=0.05, end=0.95):
 def secret(lv, x, y, kind=None):
     """A pocket walled on three sides with gold in it: coins for the curious."""
     k = kind or (levelgen.THEMES[lv.theme][3][0])
-    lv.box(x - 2, y - 2, 5, 5, k, gaps=(("s", 2, 1),))
+    # Its opening faces the map's middle, never the world edge.
+    lv.box(x - 2, y - 2, 5, 5, k, gaps=(("s" if y < lv.h / 2 else "n", 2, 1),))
     lv.clear(x - 1, y - 1, 3, 3)
     lv.coins(x, y - 0.5, "GGS")
 
@@ -327,7 +421,7 @@ def start_area(lv, x, y):
 
 
 def base_level(n, title, mission, w, h, theme, music, route, road="dirt", road_width=3, cover=None):
-    lv = Level(n, title, mission, w, h, theme, music)
+    lv = Level(n, title, mission, w, h, theme, music, seed=n * 7919 + LAYOUT_DRAW.get(n, 0))
     lv.border()
     lv.road(route, road_width, road, "road_main")
     return lv
@@ -562,7 +656,9 @@ def level_11():
     start_area(lv, 4, 38)
     put(lv, "energy_gate", 33, 15, "gate_a")
     put(lv, "generator", 20, 24, "generator_1", {"GeneratorBuilding.m_gate_lighting": json.dumps(["/Level/Gates/gate_a"])})
-    put(lv, "protector", 33, 10, "protector_1")
+    # It guards both hangars and both Bastions (cables show which) until it falls.
+    put(lv, "protector", 33, 10, "protector_1", protecting("/Level/Building/hangar_1", "/Level/Building/hangar_2",
+                                                           "/Level/Enemy/bastion_1", "/Level/Enemy/bastion_2"))
     put(lv, "hangar", 52, 8, "hangar_1")
     put(lv, "hangar", 52, 32, "hangar_2")
     put(lv, "bastion", 44, 16, "bastion_1")
@@ -616,7 +712,7 @@ def level_13():
     put(lv, "damage4", 12, 9)
     put(lv, "bulwark", 20, 38, "bulwark_1")
     army(lv, route, [("bulwark", 2), ("chatter", 4), ("twinner", 4), ("hound", 4), ("bastion", 3), ("pillbox", 2)], 0.3, 0.98)
-    put(lv, "protector", 58, 30, "protector_1")
+    put(lv, "protector", 58, 30, "protector_1", protecting("/Level/Building/hangar_1", "/Level/Building/hangar_2"))
     put(lv, "generator", 50, 36, "generator_1")
     put(lv, "hangar", 62, 8, "hangar_1")
     put(lv, "hangar", 64, 24, "hangar_2")
@@ -696,7 +792,7 @@ def level_16():
     put(lv, "relay", 58, 10, "relay_3")
     # The far relay's yard is fenced by the generator's gate.
     put(lv, "generator", 44, 14, "generator_1", powered([energy_gate(lv, "gate_a", 52, 10, upright=True)]))
-    army(lv, route, [("rime", 3), ("chatter2", 3), ("bastion2", 3)], 0.2, 0.95)
+    army(lv, route, [("rime", 3), ("chatter2", 3), ("bastion2", 3)], 0.2, 0.8)  # the relay yard holds only its relay
     kits(lv, route, [("medkit", 3), ("shield", 3)], 0.2, 0.9)
     coin_trail(lv, route, 7)
     secret(lv, 8, 6)
@@ -875,7 +971,7 @@ def level_24():
     army(lv, route, [("scorcher", 5), ("corroder", 3), ("howler", 2), ("bulwark2", 3), ("prism", 3), ("stinger", 2)], 0.35, 0.98)
     put(lv, "hangar", 74, 8, "hangar_1")
     put(lv, "hangar", 44, 10, "hangar_2")
-    put(lv, "protector", 66, 14, "protector_1")
+    put(lv, "protector", 66, 14, "protector_1", protecting("/Level/Building/hangar_1", "/Level/Building/hangar_2"))
     put(lv, "generator", 48, 28, "generator_1")
     put(lv, "heal10", 36, 30)
     put(lv, "heal10", 52, 22)
@@ -925,7 +1021,8 @@ def level_26():
     army(lv, route, [("glare", 5), ("scorcher", 3), ("corroder", 3), ("prism", 4), ("stinger", 2)], 0.3, 0.98)
     for key, (x, y) in zip(["relay", "relay", "hangar", "hangar", "protector", "generator"],
                            [(40, 14), (56, 46), (80, 10), (70, 26), (52, 14), (36, 30)]):
-        put(lv, key, x, y, "%s_%d_%d" % (key, x, y))
+        guards = protecting("/Level/Building/hangar_80_10", "/Level/Building/hangar_70_26") if key == "protector" else None
+        put(lv, key, x, y, "%s_%d_%d" % (key, x, y), guards)
     put(lv, "resist2x", 18, 40)
     put(lv, "resist80", 46, 40)
     kits(lv, route, [("medkit", 2), ("shield", 4)], 0.2, 0.9)
@@ -945,7 +1042,8 @@ def level_27():
                      ("rime", 3), ("corroder", 3), ("dasher", 4), ("prism", 2), ("stinger", 2)], 0.25, 0.98)
     for key, (x, y) in zip(["hangar", "hangar", "relay", "relay", "protector", "generator", "generator"],
                            [(86, 12), (80, 34), (40, 20), (60, 48), (70, 16), (56, 30), (34, 40)]):
-        put(lv, key, x, y, "%s_%d_%d" % (key, x, y))
+        guards = protecting("/Level/Building/hangar_86_12", "/Level/Building/hangar_80_34") if key == "protector" else None
+        put(lv, key, x, y, "%s_%d_%d" % (key, x, y), guards)
     put(lv, "ambush", 20, 20, "ambush_1", layer="Traps")
     put(lv, "teleporter", 84, 50, "teleporter_1", layer="Traps")
     for x, y in ((44, 44), (45, 46), (62, 36), (63, 34)):
