@@ -25,6 +25,7 @@
 #include "game/level/level_scene.h"
 #include "game/core/interface_language.h"
 #include "game/register_game.h"
+#include "game/sound/sound_manager.h"
 #include "game/reset_game_statics.h"
 
 namespace app {
@@ -88,6 +89,7 @@ struct PlaySession {
     if (options.until_result && options.headless && run_outcome().result != RunResult::kPlaying) return false;
     if (rt.device().quit_requested()) return false;
     if (!platform->pump_events(rt)) return false;
+    if (platform->take_arrived_assets()) SoundManager::instance(rt).LoadNewClips();
     if (has_script) script.apply_due(rt);
     if (autoplayer) autoplayer->apply(rt);
     // Input takes effect in the tick; it is stamped with the time the frame started from, which

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/run_summary.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/button.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
+#include "game/sound/sound_manager.h"
 
 namespace app {
 
@@ -38,6 +40,13 @@ std::string page_status_json(engine::Runtime& runtime) {
     }
   }
   j["buttons"] = std::move(buttons);
+  std::string music;
+  if (runtime.has_single_instance<SoundManager>()) {
+    engine::AudioSource* track = SoundManager::instance(runtime).current;
+    const engine::AudioClip* clip = track && track->is_playing() ? track->clip() : nullptr;
+    if (clip) music = clip->name();
+  }
+  j["music"] = music;
   return j.dump();
 }
 

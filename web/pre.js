@@ -48,7 +48,8 @@ Module.preRun.push(function () {
     addEventListener(type, resumeAudio, { capture: true, passive: true });
   });
   // Read-only, for tests and curious players: frames drawn, the audio state, the run's summary
-  // (scene, players' positions) and the buttons on screen (label, centre as screen fractions).
+  // (scene, players' positions), the buttons on screen (label, centre as screen fractions) and
+  // the music track playing.
   Module.treadfireStatus = function () {
     var audio = 'none';
     if (typeof AL !== 'undefined' && AL.contexts) {
@@ -57,7 +58,20 @@ Module.preRun.push(function () {
     var state = {};
     try { state = Module.treadfireState ? JSON.parse(Module.treadfireState) : {}; } catch (e) {}
     return { frames: Module.treadfireFrames || 0, audio: audio, summary: state.summary || null,
-             buttons: state.buttons || [], ended: !!Module.treadfireHasEnded };
+             buttons: state.buttons || [], music: state.music || '', ended: !!Module.treadfireHasEnded };
+  };
+  // Most of the music comes in a second package once the first picture is up (a phone on a slow
+  // network gets to the menu sooner); the game takes its tracks when it is unpacked.
+  Module.treadfireFirstFrame = function () {
+    var remove = Module.removeRunDependency;
+    Module.removeRunDependency = function (id) {
+      remove(id);
+      if (id === 'datafile_music.data') Module.treadfireAssetsArrived = true;
+    };
+    var script = document.createElement('script');
+    script.src = 'music.js';
+    script.onerror = function () { console.warn('treadfire: the music could not be loaded'); };
+    document.body.appendChild(script);
   };
   // The player quit from the menu: what was saved goes to storage, and a tap starts again.
   Module.treadfireEnded = function () {

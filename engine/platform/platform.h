@@ -42,6 +42,9 @@ class Platform {
   // A page can show a read-only status of the run (for its tests); others ignore it.
   virtual bool wants_status() const { return false; }
   virtual void publish_status(int64_t frames, const std::string& status_json) {}
+  // True once after more files arrived under the asset folders (a page downloads most of its
+  // music after the first picture); a desktop has them all from the start.
+  virtual bool take_arrived_assets() { return false; }
   // Runs the game: calls frame until it returns false, then finished once. A desktop backend
   // loops right here; a page must hand each frame to the browser's animation callback and may
   // never return, so neither function may rely on its caller's stack.

@@ -65,11 +65,20 @@ void SoundManager::on_create() {
                m_sounds_key, m_sounds_map});
 }
 
-void SoundManager::load_folder(const Folder& folder) {
+void SoundManager::LoadNewClips() {
+  load_folder({mainFolder + "/" + musicFolder, "Music", musicGroup, true, muteMusic, musicVolume, true,
+               m_musics_key, m_musics_map}, true);
+  load_folder({mainFolder + "/" + soundFolder, "Sound", soundGroup, false, muteSound, soundVolume, false,
+               m_sounds_key, m_sounds_map}, true);
+  if (!wanted_music_.empty() && GetKeyMusic(wanted_music_) != 0) PlayMusic(std::string(wanted_music_), wanted_loop_);
+}
+
+void SoundManager::load_folder(const Folder& folder, bool only_new) {
   std::vector<std::string> paths = engine::list_clip_paths(runtime().assets(), folder.path);
-  if (paths.empty()) engine::log("sound: no clips in '" + folder.path + "'");
+  if (paths.empty() && !only_new) engine::log("sound: no clips in '" + folder.path + "'");
   for (const std::string& path : paths) {
     std::string name(clip_name(path));
+    if (only_new && folder.keys.count(name)) continue;
     engine::Object* child =
         object().scene().create_object(std::string(folder.label) + ": " + name, &object());
     auto* player = child->add_component<engine::AudioSource>();
@@ -82,7 +91,7 @@ void SoundManager::load_folder(const Folder& folder) {
     int key = int(folder.players.size()) + 1;
     folder.keys.emplace(name, key);
     folder.players.emplace(key, player);
-    if (folder.is_music) {
+    if (folder.is_music && !only_new) {  // a later track must not disturb the one playing
       last = current;
       current = player;
     }
@@ -115,11 +124,16 @@ void SoundManager::PlaySound(int key, float pitch) {
 
 void SoundManager::PlayMusic(std::string_view name, bool loop) {
   int key = GetKeyMusic(name);
-  if (key == 0) return report_unknown("music", name);
+  if (key == 0) {
+    wanted_music_ = std::string(name);
+    wanted_loop_ = loop;
+    return report_unknown("music", name);
+  }
   PlayMusic(key, loop);
 }
 
 void SoundManager::PlayMusic(int key, bool loop) {
+  wanted_music_.clear();
   auto it = m_musics_map.find(key);
   if (it == m_musics_map.end()) return report_unknown("music", key);
   engine::AudioSource* track = it->second;

@@ -33,6 +33,10 @@ class SoundManager : public engine::Component {
   // Switches music to that track; the track already playing keeps playing.
   void PlayMusic(std::string_view name, bool loop = true);
   void PlayMusic(int key, bool loop = true);
+  // Lists the folders again and adds the clips that arrived since (a web page downloads most
+  // of its music after the first picture). A track asked for before it arrived starts now,
+  // unless another one was asked for since.
+  void LoadNewClips();
 
   // The key of a clip name; 0 when there is no such clip.
   int GetKeySound(std::string_view name) const;
@@ -65,6 +69,9 @@ class SoundManager : public engine::Component {
 
  private:
   struct Folder;
-  void load_folder(const Folder& folder);
+  void load_folder(const Folder& folder, bool only_new = false);
   void forget_last();
+
+  std::string wanted_music_;  // asked for before its clip arrived
+  bool wanted_loop_ = true;
 };

@@ -1,5 +1,6 @@
 // The sound manager: clips by name, one player each, and the music cross-fade.
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/object.h"
 #include "sound/sound_fixture.h"
@@ -184,6 +185,51 @@ TEST_F(SoundManagerTest, MusicMuteAndVolumeReachTheCurrentTrack) {
   sm->PlaySound("expl");
   EXPECT_TRUE(sound("expl")->is_playing());
   EXPECT_FLOAT_EQ(gain(sound("expl")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A page downloads most music after its first picture: the tracks that arrive later join the
+// loaded ones, keep their settings, and the one asked for before it came starts.
+TEST(SoundManagerLateClips, TracksThatArriveLaterJoinAndTheOneAskedForStarts) {
+  namespace fs = std::filesystem;
+  store_test::LogCapture log;
+  store_test::TempDir dir;
+  const fs::path fixture = fs::path(TREADFIRE_TEST_FIXTURES) / "sound";
+  fs::copy(fixture, dir.path(), fs::copy_options::recursive);
+  const fs::path late = dir.path() / "GameSounds/Music/Monolith.wav";
+  fs::remove(late);
+
+  engine::Runtime rt;
+  rt.assets().set_roots({dir.path().string()});
+  SoundManager& sm = SoundManager::instance(rt);
+  ASSERT_EQ(sm.GetKeyMusic("Monolith"), 0);
+  sm.PlayMusic("menu", true);
+  engine::AudioSource* menu = sm.m_musics_map.at(sm.GetKeyMusic("menu"));
+  sm.MuteMusic(true);
+  sm.PlayMusic("Monolith", false);  // not there yet: menu plays on
+  EXPECT_TRUE(menu->is_playing());
+
+  sm.LoadNewClips();  // nothing new yet
+  EXPECT_EQ(sm.m_musics_map.size(), 2u);
+  fs::copy_file(fixture / "GameSounds/Music/Monolith.wav", late);
+  sm.LoadNewClips();
+
+  ASSERT_EQ(sm.GetKeyMusic("Monolith"), 3) << "after the tracks loaded first";
+  EXPECT_EQ(sm.GetKeyMusic("menu"), 2) << "the loaded ones keep their keys";
+  engine::AudioSource* monolith = sm.m_musics_map.at(3);
+  EXPECT_TRUE(monolith->is_playing()) << "asked for before it arrived";
+  EXPECT_FALSE(monolith->loop());
+  EXPECT_TRUE(monolith->mute()) << "made with the settings of now";
+  EXPECT_EQ(sm.last, menu) << "menu fades out";
+  EXPECT_EQ(sm.m_sounds_map.size(), 2u) << "sounds are not loaded twice";
+
+  sm.PlayMusic("menu", true);
+  monolith->stop();
+  sm.LoadNewClips();
+  EXPECT_FALSE(monolith->is_playing()) << "a track asked for since wins";
 }
 
 }  // namespace

@@ -112,6 +112,14 @@ try {
   for (const label of ['Play', 'One player', '1', 'Battle!', 'START']) await tapButton(label);
   const scene = (await status()).summary?.scene;
   if (scene !== 'level_1') fail(`tapping through the menus led to ${scene}, not level_1`);
+  // The level's music comes in the later package; it must be playing by now or soon.
+  let music = '';
+  for (let i = 0; i < 40 && !music; ++i) {
+    music = (await status()).music;
+    if (!music || music === 'menu') { music = ''; await page.waitForTimeout(250); }
+  }
+  if (!music) fail(`no level music playing in level_1 (${(await status()).music || 'nothing'})`);
+  console.log(`level music: ${music}`);
 
   await page.waitForTimeout(1000);
   const before = (await status()).summary.players[0];

@@ -11,11 +11,17 @@ namespace {
 struct FrameLoop {
   std::function<bool()> frame;
   std::function<void()> finished;
+  bool drawn = false;
 };
 
 void run_one_frame(void* arg) {
   auto* loop = static_cast<FrameLoop*>(arg);
-  if (loop->frame()) return;
+  const bool going = loop->frame();
+  if (!loop->drawn) {
+    loop->drawn = true;
+    EM_ASM({ if (Module.treadfireFirstFrame) Module.treadfireFirstFrame(); });
+  }
+  if (going) return;
   emscripten_cancel_main_loop();
   std::function<void()> finished = std::move(loop->finished);
   if (finished) finished();
@@ -34,6 +40,14 @@ void run_frames(std::function<bool()> frame, std::function<void()> finished) {
 
 bool touch_first() {
   return EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 || ('ontouchstart' in window) ? 1 : 0; }) != 0;
+}
+
+bool take_arrived_assets() {
+  return EM_ASM_INT({
+    var arrived = Module.treadfireAssetsArrived ? 1 : 0;
+    Module.treadfireAssetsArrived = false;
+    return arrived;
+  }) != 0;
 }
 
 void publish_status(int64_t frames, const std::string& status_json) {

@@ -14,6 +14,8 @@ namespace engine::browser {
 [[noreturn]] void run_frames(std::function<bool()> frame, std::function<void()> finished);
 // A phone or tablet: the on-screen controls come up first.
 bool touch_first();
+// True once after the page's later data package (most of the music) was unpacked.
+bool take_arrived_assets();
 void publish_status(int64_t frames, const std::string& status_json);
 
 }  // namespace engine::browser

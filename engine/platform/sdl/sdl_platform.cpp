@@ -220,6 +220,7 @@ class SdlPlatform : public Platform {
   void run_frames(std::function<bool()> frame, std::function<void()> finished) override {
     browser::run_frames(std::move(frame), std::move(finished));
   }
+  bool take_arrived_assets() override { return browser::take_arrived_assets(); }
 #endif
   std::string preference_path() const override { return fallback_->preference_path(); }
 
