@@ -30,36 +30,25 @@ void FrameDrawer::release_all() {
   uploaded_.clear();
 }
 
-FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureRegistry& textures) {
+FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureRegistry& textures, SDL_Surface* decoded) {
   const TextureRegistry::Entry* entry = textures.find(handle);
-  if (!entry) return nullptr;
-  Uploaded& u = uploaded_[handle.id];
-  if (u.failed) return nullptr;
-  if (u.texture && u.version == entry->version) return &u;
+  Uploaded* found = entry ? &uploaded_[handle.id] : nullptr;
+  if (!found || found->failed || (found->texture && found->version == entry->version)) {
+    if (decoded) SDL_FreeSurface(decoded);
+    return found && !found->failed ? found : nullptr;
+  }
+  Uploaded& u = *found;
 
   if (!entry->file.empty()) {
-    SDL_Surface* surface = IMG_Load(entry->file.c_str());
+    SDL_Surface* surface = decoded ? decoded : IMG_Load(entry->file.c_str());
     if (!surface) {
       log(entry->file + ": cannot load the texture: " + IMG_GetError());
       u.failed = true;
       return nullptr;
     }
-    // ARGB8888 on both sides is the software renderer's fastest blit.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+    upload_page(handle.id, u, surface);
     SDL_FreeSurface(surface);
-    if (argb) {
-      u.texture = SDL_CreateTextureFromSurface(renderer_, argb);
-      SDL_LockSurface(argb);
-      const auto* bytes = static_cast<const uint8_t*>(argb->pixels);
-      const int pitch = argb->pitch;
-      u.opacity.build(argb->w, argb->h, [&](int x, int y) {
-        return reinterpret_cast<const uint32_t*>(bytes + std::size_t(y) * std::size_t(pitch))[x] >> 24;
-      });
-      SDL_UnlockSurface(argb);
-      turned_.forget(handle.id);
-      if (software_) scaled_.keep_source(handle.id, argb);
-      else SDL_FreeSurface(argb);
-    }
+    turned_.forget(handle.id);
   } else {
     if (entry->width <= 0 || entry->height <= 0) return nullptr;
     int w = 0, h = 0;
@@ -73,8 +62,8 @@ FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureReg
       SDL_ConvertPixels(entry->width, entry->height, SDL_PIXELFORMAT_RGBA32, entry->pixels.data(), entry->width * 4,
                         kTextureFormat, converted_.data(), entry->width * 4);
       SDL_UpdateTexture(u.texture, nullptr, converted_.data(), entry->width * 4);
-      const int w = entry->width;
-      u.opacity.build(w, entry->height, [&](int x, int y) { return entry->pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)].a; });
+      if (software_)
+        u.opacity.set_source(&entry->pixels.data()->a, entry->width, entry->height, std::size_t(entry->width) * 4);
     }
   }
   if (!u.texture) {
@@ -251,7 +240,11 @@ void FrameDrawer::draw(const DrawList& list, TextureRegistry& textures, int outp
     vertices_[i] = {{v.position.x, flip - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
   }
 
+  decode_pages(list, textures);
   const uint64_t start = SDL_GetPerformanceCounter();
+  // The copies the last frame asked for, made before this one draws, which is as soon as they
+  // can be used: the first frame then shows without waiting for them.
+  if (software_) scaled_.end_frame(renderer_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
@@ -273,10 +266,7 @@ void FrameDrawer::draw(const DrawList& list, TextureRegistry& textures, int outp
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderFlush(renderer_);
-  if (software_) {
-    scaled_.end_frame(renderer_);  // the software renderer draws here, inside the measured time
-    turned_.end_frame();
-  }
+  if (software_) turned_.end_frame();
   last_sdl_seconds_ = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
 }
 

@@ -47,7 +47,11 @@ class FrameDrawer {
     uint32_t version = 0;
     bool failed = false;
   };
-  Uploaded* texture_for(TextureHandle handle, TextureRegistry& textures);
+  // decoded: the page's picture when it was already decoded (taken).
+  Uploaded* texture_for(TextureHandle handle, TextureRegistry& textures, SDL_Surface* decoded = nullptr);
+  void upload_page(uint32_t id, Uploaded& u, SDL_Surface* loaded);
+  // Decodes the pages the list draws and nothing has uploaded yet, side by side.
+  void decode_pages(const DrawList& list, TextureRegistry& textures);
   // Software renderer: upright single-colour quads become rectangle copies and fills (opaque
   // ones without blending), the rest runs of triangles. Others take the batch whole.
   void submit(const DrawBatch& batch, const uint32_t* indices, SDL_Texture* texture, const OpaqueRegions* opacity);
