@@ -1,5 +1,6 @@
 #pragma once
 // An object of a scene: name, tag, layer, active flag, 2D transform, components, children.
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,12 @@ class Object {
   }
   void set_position(Vec3 world);
   void set_position(Vec2 world) { set_position(Vec3(world, position().z)); }
+  // position().z, without bringing the rest of a stale world pose up to date.
+  float world_z() const {
+    if (!parent_) return local_position_.z;
+    if (!world_dirty_) return world_position_.z;
+    return parent_->position().z + local_position_.z;  // as refresh_world adds them
+  }
   float rotation() const {
     if (!parent_) return local_rotation_;
     if (world_dirty_) refresh_world();
@@ -82,7 +89,16 @@ class Object {
     if (world_dirty_) refresh_world();
     return world_scale_;
   }
-  Vec2 up() const { return rotate({0, 1}, rotation()); }
+  Vec2 up() const { return up_for(rotation()); }
+  // rotate({0, 1}, degrees), kept for the last angle asked for: the driver, the tracks and
+  // the probe of a tank all ask for its heading's axis, mostly at the same angle as before.
+  Vec2 up_for(float degrees) const {
+    if (!(degrees == up_degrees_)) {  // a NaN is never kept
+      up_ = rotate({0, 1}, degrees);
+      up_degrees_ = degrees;
+    }
+    return up_;
+  }
   Vec2 right() const { return rotate({1, 0}, rotation()); }
   Vec2 transform_point(Vec2 local) const;
   Vec2 inverse_transform_point(Vec2 world) const;
@@ -191,6 +207,8 @@ class Object {
   mutable float world_rotation_ = 0;
   mutable Vec3 world_position_;
   mutable Vec2 world_scale_{1, 1};
+  mutable float up_degrees_ = std::numeric_limits<float>::quiet_NaN();
+  mutable Vec2 up_{0, 1};
   LifeTokenPtr life_ = std::make_shared<LifeToken>(LifeToken{this});
 };
 

@@ -263,7 +263,15 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
   }
   // Driving to a kit is the ordinary player's business, unless the kit lies out of reach (behind
   // the arena's gate): then the fight goes on.
-  if (s.fetching_kit) {
+  // Nor while the drive to it is stuck (against cover, say): a tank standing still under fire
+  // is the easiest target there is.
+  if (now - progress_at_ >= 1.0) {
+    bool stuck = engine::distance(s.here, progress_from_) < 0.5f;
+    if (stuck && s.fetching_kit) fight_on_until_ = now + 2.0;
+    progress_from_ = s.here;
+    progress_at_ = now;
+  }
+  if (s.fetching_kit && now >= fight_on_until_) {
     if (now >= kit_checked_at_ + 0.5 || engine::distance(s.kit, kit_checked_) > 0.5f) {
       Cell goal = level.grid().cell_of(s.kit);
       std::vector<Cell> route = level.grid().route(level.grid().cell_of(s.here), goal);

@@ -71,6 +71,8 @@ class BossTactic {
   engine::Vec2 kit_checked_;
   double kit_checked_at_ = -1e9;
   bool kit_reachable_ = true;
+  engine::Vec2 progress_from_;  // where it was a second ago
+  double progress_at_ = -1e9, fight_on_until_ = 0;
   float sweep_sign_ = 1;  // which way the sweep below a hovering boss runs
   double sweep_flip_at_ = 0;
 };

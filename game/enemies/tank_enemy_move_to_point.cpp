@@ -107,15 +107,8 @@ const engine::PlanarAngleLimit kFacing(0.1f);    // close enough to drive off
 const engine::PlanarAngleLimit kOnCourse(2.0f);  // no need to steer
 }  // namespace
 
-Vec2 TankEnemyMoveToPoint::forward_of(float rotation) {
-  // Most steps drive straight on: the heading has not changed since the last one.
-  if (rotation != forward_rotation_ || !has_forward_) {
-    forward_ = engine::rotate({0, 1}, rotation);
-    forward_rotation_ = rotation;
-    has_forward_ = true;
-  }
-  return forward_;
-}
+// Most steps drive straight on, and the tracks ask for the same heading: the object keeps it.
+Vec2 TankEnemyMoveToPoint::forward_of(float rotation) { return object().up_for(rotation); }
 
 void TankEnemyMoveToPoint::fixed_update() {
   if (m_state_move == StateMove::IDLE) return;

@@ -73,7 +73,7 @@ class TankEnemyMoveToPoint : public engine::Component {
   void push(float rotation);
   float thrust() const;
   float radius() const;
-  // rotate({0, 1}, rotation), kept for the last rotation asked for.
+  // rotate({0, 1}, rotation)
   engine::Vec2 forward_of(float rotation);
   // What turn's step_angle_toward gives when the step is surely a whole max_step; false when
   // the target is too close to straight ahead or behind to tell so.
@@ -81,9 +81,6 @@ class TankEnemyMoveToPoint : public engine::Component {
   float full_turn_step_ = -1;
   double full_turn_cos_ = 1;
   engine::RoutineId probe_;
-  engine::Vec2 forward_;
-  float forward_rotation_ = 0;
-  bool has_forward_ = false;
 };
 
 // The heading every enemy aims with: the rotation (degrees, counter-clockwise from world up)

@@ -1074,13 +1074,15 @@ def level_28():
             if not 6 <= x <= 41 or y < 6:
                 lv.paint(x, y, "void")
     compound(lv, 6, 6, 36, 24, "steel", ("s", 16, 4))
-    # Its beams burn straight down to the first solid thing: short bulkheads in the lower half are
-    # the only shelter from them, with room to drive round each.
-    for x in (11, 18, 28, 35):
-        lv.wall(x, 22, x + 1, 22, "steel")
+    # Its beams burn straight down to the first solid thing: short bulkheads near the bottom are
+    # the only shelter from them, below the band a player fights in and clear of the pickups.
+    for x in (11, 20, 26, 36):
+        lv.wall(x, 25, x + 1, 25, "steel")
     start_area(lv, 23, 59)
     army(lv, approach, [("triad", 2), ("glare", 2)], 0.2, 0.9)
-    put(lv, "boss2", 24, 15, "boss")
+    # 7500 rather than the template's 9000: without the briefing's damage boost a Lancer deals
+    # about 60 a second in this fight, and 9000 outlasts it about half the time.
+    put(lv, "boss2", 24, 15, "boss", {"BossStatsScript2.m_health": 7500})
     if exists(ROSTER.get("boss2", "boss2")):  # no gate to shut behind a stand-in
         put(lv, "boss_gate", 24, 28, "boss_gate")
     put(lv, "linger_zone", 9, 26, "zone_1", layer="Traps")

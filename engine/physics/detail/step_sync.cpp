@@ -97,7 +97,7 @@ void WorldState::after_step() {
     bool turned = std::fabs(angle - b->synced_angle) > kTurnEpsilon;
     if (!moved && !turned) continue;
     Object& o = *b->object;
-    if (moved) o.set_position(Vec3(p.x, p.y, o.parent() ? o.position().z : o.local_position().z));
+    if (moved) o.set_position(Vec3(p.x, p.y, o.world_z()));
     if (turned) o.set_rotation(angle * kRadToDeg);
     b->synced_position = p;
     b->synced_angle = angle;

@@ -50,18 +50,14 @@ bool TrackScript::moving_forward(float heading_degrees, engine::Vec2 velocity) {
   return diff < kForwardCone;
 }
 
-bool TrackScript::drives_forward(float heading, engine::Vec2 velocity, float speed) {
+bool TrackScript::drives_forward(const engine::Object& root, float heading, engine::Vec2 velocity, float speed) {
   // The cosine of the angle between the hull's nose and the motion answers the same question
   // without an arc tangent. Near the cone's edge the rounding of either way might matter,
   // so there the answer comes from moving_forward itself.
-  if (heading != nose_heading_ || !has_nose_) {
-    nose_ = engine::rotate({0, 1}, heading);
-    nose_heading_ = heading;
-    has_nose_ = true;
-  }
+  const engine::Vec2 nose = root.up_for(heading);
   static const float kSurelyInside = std::cos((kForwardCone - 0.5f) * engine::kDegToRad);
   static const float kSurelyOutside = std::cos((kForwardCone + 0.5f) * engine::kDegToRad);
-  float c = engine::dot(nose_, velocity) / speed;
+  float c = engine::dot(nose, velocity) / speed;
   if (c > kSurelyInside) return true;
   if (c < kSurelyOutside) return false;
   return moving_forward(heading, velocity);
@@ -79,7 +75,7 @@ void TrackScript::fixed_update() {
   engine::Vec2 v = rb->velocity();
   float speed = v.length();
   if (speed >= kMinSpeed) {
-    float step = (drives_forward(heading, v, speed) ? speed : -speed) * dt;
+    float step = (drives_forward(*root, heading, v, speed) ? speed : -speed) * dt;
     m_offset_left += step;
     m_offset_right += step;
   } else if (float w = turned / dt; std::fabs(w) >= kMinSpeed) {

@@ -41,9 +41,6 @@ class TrackScript : public engine::Component {
   // between physics steps, not from the body's angular velocity.
   float last_heading_ = 0;
   bool has_last_heading_ = false;
-  // moving_forward for this tank's heading, with the nose's direction kept between steps.
-  bool drives_forward(float heading, engine::Vec2 velocity, float speed);
-  engine::Vec2 nose_;
-  float nose_heading_ = 0;
-  bool has_nose_ = false;
+  // moving_forward for this tank's heading, mostly without an arc tangent.
+  bool drives_forward(const engine::Object& root, float heading, engine::Vec2 velocity, float speed);
 };
