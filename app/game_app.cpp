@@ -90,8 +90,10 @@ struct PlaySession {
     if (rt.device().quit_requested()) return false;
     if (!platform->pump_events(rt)) return false;
     if (platform->take_arrived_assets()) SoundManager::instance(rt).LoadNewClips();
-    if (has_script) script.apply_due(rt);
     if (autoplayer) autoplayer->apply(rt);
+    // A script beside the automated player has the last word: its presses (Submit on the result
+    // screen or in the shop, where the automated player presses nothing) reach the game.
+    if (has_script) script.apply_due(rt);
     // Input takes effect in the tick; it is stamped with the time the frame started from, which
     // is the time playback compares with (unscaled, so it runs on through pauses).
     int64_t frame_start_us = rt.time().real_us();
