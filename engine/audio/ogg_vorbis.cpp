@@ -4,6 +4,9 @@
 #include <climits>
 #include <vector>
 
+#include "engine/audio/ogg_headers.h"
+#include "engine/io/read_file.h"
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -73,10 +76,43 @@ std::unique_ptr<OggStream> OggStream::finish_open(stb_vorbis* v, int code, const
   return s;
 }
 
+// The decoder takes all its memory from one block we own: its error paths then cannot leak,
+// and a playing track's cost is known. A stream whose setup needs more is opened again in a
+// larger block, up to a bound that hostile files cannot push past.
+constexpr std::size_t kFirstArena = std::size_t(256) << 10;
+constexpr std::size_t kLargestArena = std::size_t(16) << 20;
+
+
+template <class Open>
+std::unique_ptr<OggStream> OggStream::open_with_arena(Open open, const std::string& file, std::string& error) {
+  for (std::size_t size = kFirstArena;; size *= 4) {
+    // Zeroed: after a failed setup the decoder walks what it had allocated, set or not.
+    auto arena = std::make_unique<char[]>(size);
+    stb_vorbis_alloc alloc{arena.get(), int(size)};
+    int code = 0;
+    stb_vorbis* v = open(&alloc, &code);
+    if (!v && code == VORBIS_outofmem && size < kLargestArena) continue;
+    auto stream = finish_open(v, code, file, error);  // closes a decoder it refuses
+    if (stream) stream->arena_ = std::move(arena);
+    return stream;
+  }
+}
+
 std::unique_ptr<OggStream> OggStream::open_file(const std::string& file, std::string& error) {
-  int code = 0;
-  stb_vorbis* v = stb_vorbis_open_filename(file.c_str(), &code, nullptr);
-  return finish_open(v, code, file, error);
+  // Checked whole (one bulk read, half a megabyte for a track), then decoded from the file as it
+  // plays, so only the decoder stays in memory.
+  std::string bytes, why;
+  if (!read_regular_file(file, bytes, why)) {
+    error = file + ": cannot be opened (" + why + ")";
+    return nullptr;
+  }
+  if (std::string problem = check_vorbis_comment_lengths(bytes); !problem.empty()) {
+    error = file + ": " + problem;
+    return nullptr;
+  }
+  return open_with_arena(
+      [&](const stb_vorbis_alloc* alloc, int* code) { return stb_vorbis_open_filename(file.c_str(), code, alloc); },
+      file, error);
 }
 
 std::unique_ptr<OggStream> OggStream::open_memory(std::string_view bytes, const std::string& file, std::string& error) {
@@ -84,10 +120,16 @@ std::unique_ptr<OggStream> OggStream::open_memory(std::string_view bytes, const 
     error = file + ": too large";
     return nullptr;
   }
-  int code = 0;
-  stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), &code,
-                                         nullptr);
-  return finish_open(v, code, file, error);
+  if (std::string problem = check_vorbis_comment_lengths(bytes); !problem.empty()) {
+    error = file + ": " + problem;
+    return nullptr;
+  }
+  return open_with_arena(
+      [&](const stb_vorbis_alloc* alloc, int* code) {
+        return stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), code,
+                                      alloc);
+      },
+      file, error);
 }
 
 OggStream::~OggStream() {
@@ -113,7 +155,13 @@ bool OggStream::seek(std::size_t frame) {
 }
 
 std::optional<AudioClip> probe_ogg(const std::string& file, const std::string& name, std::string& error) {
-  auto stream = OggStream::open_file(file, error);
+  // One bulk read: finding the last page through the decoder's file reading goes byte by byte.
+  std::string bytes, why;
+  if (!read_regular_file(file, bytes, why)) {
+    error = file + ": cannot be opened (" + why + ")";
+    return std::nullopt;
+  }
+  auto stream = OggStream::open_memory(bytes, file, error);
   if (!stream) return std::nullopt;
   return AudioClip::streamed(name, file, stream->sample_rate(), stream->channels(), stream->frames());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Ogg Vorbis through stb_vorbis. Music stays compressed: an OggStream decodes it piece by piece
-// while it plays, so a track costs its decoder (about 100 KB) instead of its samples. Mono or
+// while it plays, so a track costs its decoder (a 256 KB block) instead of its samples. Mono or
 // stereo only, like every clip; anything else, and broken files, are refused with one line
 // naming the file and what was wrong.
 #include <cstddef>
@@ -39,8 +39,11 @@ class OggStream {
 
  private:
   OggStream() = default;
+  template <class Open>
+  static std::unique_ptr<OggStream> open_with_arena(Open open, const std::string& file, std::string& error);
   static std::unique_ptr<OggStream> finish_open(stb_vorbis* v, int code, const std::string& file, std::string& error);
 
+  std::unique_ptr<char[]> arena_;  // all the decoder's memory; outlives v_ (declared first)
   stb_vorbis* v_ = nullptr;
   int sample_rate_ = 0;
   int channels_ = 0;

@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/weak.h"
+
 namespace engine {
 class Runtime;
 }
+class TextBrifingManager;
 
 namespace autoplay {
 
@@ -23,6 +26,10 @@ class Autoplay {
  private:
   std::unique_ptr<LevelView> level_;
   std::vector<std::unique_ptr<Autoplayer>> players_;
+  // The level's briefing panel is up (what the screen shows).
+  bool briefing_shown(engine::Runtime& runtime);
+
+  engine::Weak<TextBrifingManager> briefing_;
   int submit_frames_ = 0;
 };
 

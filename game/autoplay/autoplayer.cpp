@@ -28,6 +28,8 @@ using engine::Vec2;
 
 constexpr float kSightRange = 9.5f;      // just inside the auto-aim's reach
 constexpr float kFightFar = 9.0f;  // most enemies see 7-8 units: fight from just inside our reach
+constexpr float kEnemySight = 8.0f;  // how far most tanks and turrets see
+constexpr float kTwoPlayerAim = 6.5f;  // how far a turret aims itself in a two-player game
 constexpr float kHurtShare = 0.6f;       // below this share of health, fetch a kit
 constexpr float kPickupDetour = 6.0f;    // coins and kits this close are worth the drive
 constexpr double kThinkPeriod = 0.25;
@@ -98,8 +100,11 @@ bool Autoplayer::sees(engine::Runtime& runtime, engine::Object& tank, engine::Ob
     if (!o) continue;
     if (o == &tank || o->is_child_of(&tank)) continue;
     if (o == &target || o->is_child_of(&target)) return true;
-    if (engine::Rigidbody* rb = h.collider->attached_rigidbody(); rb && rb->body_type() == engine::BodyType::Dynamic)
-      continue;  // another tank in the way moves on
+    if (engine::Rigidbody* rb = h.collider->attached_rigidbody(); rb && rb->body_type() == engine::BodyType::Dynamic) {
+      // An enemy tank in front takes the shots: that one is the fight.
+      if (rb->object().compare_tag("Enemy")) return false;
+      continue;  // one of ours in the way moves on
+    }
     return false;
   }
   return true;
@@ -195,8 +200,15 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
   double now = runtime.time().time();
   // A goal that takes far too long is out of reach (or not to be taken): leave it for a while.
   std::erase_if(ignored_, [&](const Ignored& i) { return now >= i.until || !i.object.get(); });
-  double limit = goal_ == Goal::Pickup || goal_ == Goal::Health ? 6.0 : goal_ == Goal::Hunt ? 30.0 : 1e9;
-  if (goal_object_.get() && now - goal_since_ > limit) {
+  double limit = goal_ == Goal::Pickup ? 6.0 : goal_ == Goal::Health ? 6.0 + goal_distance_ : goal_ == Goal::Hunt ? 30.0 : 1e9;
+  // Drawing no nearer for a while is as good as out of reach (a gate, a crowd in the way).
+  float to_goal = engine::distance(here, goal_point_);
+  if (to_goal < goal_best_distance_ - 0.5f) {
+    goal_best_distance_ = to_goal;
+    goal_best_at_ = now;
+  }
+  bool stalled = (goal_ == Goal::Pickup || goal_ == Goal::Health) && now - goal_best_at_ > 5.0;
+  if (goal_object_.get() && (now - goal_since_ > limit || stalled)) {
     double until = now + (goal_ == Goal::Hunt ? 20.0 : 40.0);
     ignored_.push_back({goal_object_, until});
     if (goal_ != Goal::Hunt)  // coins lie in heaps: give up the whole heap
@@ -212,13 +224,17 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
   Goal goal = Goal::None;
   Vec2 point;
   engine::Weak<engine::Object> object;
+  // Where it can drive from here: a kit behind a shut gate is no kit.
+  Cell from = level.grid().cell_of(here);
+  if (level.grid().blocked(from)) level.grid().nearest_free(from, from, 2);
+  level.grid().reachable(from, reachable_);
   auto nearest_pickup = [&](auto accept, float max_distance) {
     float best = max_distance;
     const Pickup* found = nullptr;
     for (const Pickup& p : level.pickups()) {
       Cell c = level.grid().cell_of(p.position);
       if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind) ||
-          ignored(p.object, now))
+          ignored(p.object, now) || !level.grid().reached(reachable_, c))
         continue;
       float d = engine::distance(here, p.position);
       if (d < best) {
@@ -249,7 +265,11 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
     }
   }
   // Badly hurt with no kit in sight: look for one rather than for a fight.
-  bool seek_kit = health_share < 0.35f;
+  // Kits stand still: once every cell has been seen, every kit is known and looking is over.
+  Cell unseen;
+  bool seek_kit = health_share < 0.35f && next_unseen(level.grid(), level.grid().cell_of(here), unseen);
+  // Backing off while hurt only helps when it can heal: a kit known, or places left to find one.
+  heal_hope_ = goal == Goal::Health || seek_kit;
   if (goal == Goal::None && !memory_.empty() && !seek_kit) {
     float best = std::numeric_limits<float>::max();
     for (const Memory& m : memory_) {
@@ -278,12 +298,15 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       goal = Goal::Explore;
       point = goal_point_;
       bool keep_roam = goal_ == Goal::Explore && engine::distance(here, goal_point_) > 2.0f;
-      if (!keep_roam && stalest(level.grid(), level.grid().cell_of(here), c)) point = level.grid().centre(c);
+      if (!keep_roam && stalest(level.grid(), from, c)) point = level.grid().centre(c);
     }
   }
   bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
   // The clock runs while the goal stays in one place, whichever coin of a heap is nearest.
-  if (goal != goal_ || changed) goal_since_ = now;
+  if (goal != goal_ || changed) {
+    goal_since_ = goal_best_at_ = now;
+    goal_distance_ = goal_best_distance_ = engine::distance(here, point);
+  }
   goal_ = goal;
   goal_point_ = point;
   goal_object_ = object;
@@ -306,12 +329,92 @@ Vec2 Autoplayer::steer(engine::Runtime& runtime, const NavGrid& grid, Vec2 here)
   return unit(grid.centre(route_[pick]) - here);
 }
 
+void Autoplayer::keep_clear_of_hazards(const LevelView& level, Vec2 here, Vec2 half, double now, Vec2& move) {
+  constexpr float kTankRadius = 0.5f, kMargin = 0.9f, kTankSpeed = 3.5f, kLookAhead = 1.2f;
+  // How fast each saw on screen moves, from where it was seen last.
+  std::erase_if(saw_tracks_, [&](const SawTrack& t) { return !t.object.get() || now - t.seen_at > 1.0; });
+  for (const Hazard& h : level.hazards()) {
+    if (!in_view(h.position, here, half + Vec2{h.radius, h.radius})) continue;
+    if (h.kind == HazardKind::Saw) {
+      auto it = std::find_if(saw_tracks_.begin(), saw_tracks_.end(), [&](const SawTrack& t) { return t.object == h.object; });
+      if (it == saw_tracks_.end()) {
+        saw_tracks_.push_back({h.object, h.position, {}, now});
+        it = saw_tracks_.end() - 1;
+      } else if (now - it->seen_at > 1e-3) {
+        it->velocity = it->velocity * 0.5f + (h.position - it->position) / float(now - it->seen_at) * 0.5f;
+        it->position = h.position;
+        it->seen_at = now;
+      }
+      // Where it passes nearest to us in the next second, driving on as planned, or standing.
+      float danger = h.radius + kTankRadius + kMargin;
+      Vec2 rel = here - h.position;
+      auto nearest = [&](Vec2 ours) {
+        Vec2 w = ours - it->velocity;
+        float t = w.sqr_length() > 1e-6f ? std::clamp(-engine::dot(rel, w) / w.sqr_length(), 0.f, kLookAhead) : 0.f;
+        return (rel + w * t).length();
+      };
+      if (nearest(move * kTankSpeed) >= danger) continue;
+      if (nearest({}) >= danger) {  // it passes by: wait for it
+        move = {};
+        continue;
+      }
+      // Coming this way: get off its line, to the side we are already on.
+      Vec2 away = it->velocity.sqr_length() > 0.04f ? perpendicular(unit(it->velocity)) : unit(rel);
+      if (engine::dot(away, rel) < 0) away = -away;
+      const NavGrid& grid = level.grid();
+      for (float turn : {0.f, 35.f, -35.f, 70.f, -70.f}) {
+        Vec2 d = engine::rotate(away, turn);
+        if (grid.clear_line(here, here + d * 1.5f)) {
+          move = d;
+          break;
+        }
+      }
+    } else if (h.kind != HazardKind::Spinner) {
+      // Too close to a bladed bar, or standing in a zone that calls tanks: out.
+      Vec2 rel = here - h.position;
+      if (rel.length() < h.radius + kTankRadius + 0.4f) move = unit(rel);
+    }
+  }
+}
+
+Vec2 Autoplayer::retreat(const NavGrid& grid, Vec2 here) const {
+  // The way that leaves the most room to the nearest of them, best of all behind a wall from
+  // them (out of their sight), a little further rather than less.
+  Vec2 best_way;
+  float best = -std::numeric_limits<float>::max();
+  for (int k = 0; k < 16; ++k) {
+    Vec2 way = engine::rotate({1, 0}, 22.5f * float(k));
+    for (float length : {2.0f, 4.0f}) {
+      Vec2 p = here + way * length;
+      if (!grid.clear_line(here, p)) break;
+      float room = std::numeric_limits<float>::max();
+      int hidden = 0;
+      for (Vec2 t : threat_spots_) {
+        room = std::min(room, engine::distance(p, t));
+        if (!grid.clear_line(t, p)) ++hidden;
+      }
+      float score = room + 2.5f * float(hidden) + 0.3f * length;
+      if (score > best) {
+        best = score;
+        best_way = way;
+      }
+    }
+  }
+  return best_way;
+}
+
 void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   engine::VirtualInput& input = runtime.input();
   PlayerStatsScript* stats = find_tank(runtime);
   if (!stats || level.grid().empty()) {
     release(input);
     return;
+  }
+  if (!seeded_) {
+    // Its own draws: the game's random stream stays the same whatever it decides, so a
+    // recording of its input plays back the same game.
+    random_.set_seed(runtime.random().seed() * 7919u + uint64_t(player_));
+    seeded_ = true;
   }
   engine::Object& tank = stats->object();
   Vec2 here = tank.position().xy();
@@ -331,6 +434,18 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   // Short-lived shots (pellets) spread and fade: close in to two thirds of their flight.
   float fight_far = reach < 8.0f ? std::max(3.0f, reach * 0.65f) : std::min(kFightFar, reach - 0.8f);
   float fight_near = std::max(2.0f, fight_far - 1.5f);
+  // A gun that out-ranges the tanks' sight fights from outside it.
+  const bool outranges = reach >= kEnemySight + 2.5f;
+  if (outranges) {
+    fight_far = std::min(reach - 1.0f, kEnemySight + 2.0f);
+    fight_near = kEnemySight + 0.6f;
+  }
+  // Two players' turrets aim themselves, and only at what is close.
+  if (Dravo::Constants::is_two_player) {
+    fight_far = std::min(fight_far, kTwoPlayerAim - 0.5f);
+    fight_near = std::min(fight_near, fight_far - 1.5f);
+  }
+  const float sight_range = std::max(kSightRange, fight_far + 0.5f);
   // The nearest enemy in sight is the one to fight; a generator, protector or producer in
   // sight goes first, a shielded building last of all (shots do nothing to it).
   fighting_ = false;
@@ -339,7 +454,7 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   for (const Target& t : level.targets()) {
     float d = engine::distance(here, t.position);
     engine::Object* o = t.object.get();
-    if (t.immortal || d >= kSightRange || !o || !in_view(t.position, here, half)) continue;
+    if (t.immortal || d >= sight_range || !o || !in_view(t.position, here, half)) continue;
     float score = d - 4.f * float(t.priority);
     if (score >= best || !sees(runtime, tank, *o)) continue;
     best = score;
@@ -350,13 +465,15 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
 
   // Tanks close by, on screen: hurt and outnumbered, it falls back (still firing).
   int threats = 0;
-  Vec2 threat_sum;
+  threat_spots_.clear();
   for (const Target& t : level.targets())
     if (!t.building && t.object.get() && engine::distance(here, t.position) < kSightRange && in_view(t.position, here, half)) {
       ++threats;
-      threat_sum += t.position;
+      threat_spots_.push_back(t.position);
     }
-  bool fall_back = threats >= 3 || (threats >= 2 && health_share < 0.7f) || (threats >= 1 && health_share < 0.3f);
+  // A short gun backing off only stops hitting: it gives ground only when hurt.
+  bool fall_back = (threats >= 3 && (outranges || health_share < 0.7f)) || (threats >= 2 && health_share < 0.7f) ||
+                   (threats >= 1 && health_share < 0.3f && heal_hope_);
 
   if (now >= next_think_) {
     choose_goal(runtime, level, here, health_share);
@@ -366,34 +483,39 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   Vec2 move;
   const NavGrid& grid = level.grid();
   if (fall_back) {
-    Vec2 away = unit(here - threat_sum / float(threats));
-    move = away;
-    for (float turn : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
-      Vec2 d = engine::rotate(away, turn);
-      if (grid.clear_line(here, here + d * 2.0f)) {
-        move = d;
-        break;
-      }
-    }
+    move = retreat(grid, here);
   } else if (goal_ == Goal::Fight && fight_target_.get()) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
     float d = to.length();
     // A turret turns slowly: circling it one way keeps out of its aim; a tank is dodged both ways.
     if (now >= strafe_flip_ && !fight_static) {
-      strafe_sign_ = runtime.random().range(0.0f, 1.0f) < 0.5f ? -1.f : 1.f;
-      strafe_flip_ = now + 1.2 + runtime.random().range(0.0f, 1.0f);
+      strafe_sign_ = random_.range(0.0f, 1.0f) < 0.5f ? -1.f : 1.f;
+      strafe_flip_ = now + 1.2 + random_.range(0.0f, 1.0f);
     }
     Vec2 side = perpendicular(unit(to)) * strafe_sign_;
     if (!grid.clear_line(here, here + side * 1.5f)) {
       strafe_sign_ = -strafe_sign_;
       side = -side;
     }
-    if (d > fight_far) {
+    // The nearest tank in sight sets how close is too close, whichever one is the target.
+    Vec2 close_to = to;
+    float close = d;
+    for (const Target& t : level.targets())
+      if (!t.building && t.object.get() && in_view(t.position, here, half) && engine::distance(here, t.position) < close) {
+        close = engine::distance(here, t.position);
+        close_to = t.position - here;
+      }
+    // Off screen is out of the fight: keep the target well inside the view along this line.
+    Vec2 dir = unit(to);
+    float on_screen = std::min(std::fabs(dir.x) > 1e-3f ? half.x / std::fabs(dir.x) : 1e9f,
+                               std::fabs(dir.y) > 1e-3f ? half.y / std::fabs(dir.y) : 1e9f) - 1.0f;
+    float far = std::min(fight_far, on_screen), near = std::min(fight_near, far - 1.0f);
+    if (close < near && grid.clear_line(here, here - unit(close_to) * 1.5f)) {
+      move = unit(side * 0.5f - unit(close_to));
+    } else if (d > far) {
       goal_point_ = target->position().xy();
       move = steer(runtime, grid, here);
-    } else if (d < fight_near && grid.clear_line(here, here - unit(to) * 1.5f)) {
-      move = unit(side * 0.5f - unit(to));
     } else {
       move = side;
     }
@@ -405,13 +527,15 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health, goal_point_}, m))
     move = m;
 
+  keep_clear_of_hazards(level, here, half, now, move);
+
   // Stuck against something: back off at an angle, then carry on.
   if (now < unstick_until_) {
     move = unstick_dir_;
   } else if (move.sqr_length() > 0) {
     if (now - last_place_time_ > 1.0) {
       if (engine::distance(here, last_place_) < 0.3f) {
-        float turn = runtime.random().range(-60.0f, 60.0f) * 3.14159265f / 180.f;
+        float turn = random_.range(-60.0f, 60.0f) * 3.14159265f / 180.f;
         Vec2 back = -tank.up();
         unstick_dir_ = {back.x * std::cos(turn) - back.y * std::sin(turn), back.x * std::sin(turn) + back.y * std::cos(turn)};
         unstick_until_ = now + 0.6;
@@ -428,7 +552,15 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   // Push fully only when the hull already faces the way; turn first otherwise.
   if (move.sqr_length() > 0) {
     float facing = engine::dot(unit(move), tank.up());
-    if (facing < 0.3f) move = unit(move) * 0.3f;
+    // On a route, barely push while turning: a tank turning at speed circles round a point
+    // close by. Dodging keeps its speed.
+    bool dodging = fall_back || goal_ == Goal::Fight;
+    if (!dodging) {
+      if (facing < 0.3f) move = unit(move) * 0.08f;
+      else if (facing < 0.7f) move = unit(move) * 0.4f;
+    } else if (facing < 0.3f) {
+      move = unit(move) * 0.3f;
+    }
   }
   if (trace_ && now >= next_trace_) {
     next_trace_ = now + trace_period_;

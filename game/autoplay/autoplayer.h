@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/core/weak.h"
 #include "game/autoplay/boss_tactic.h"
 #include "game/autoplay/level_view.h"
@@ -45,8 +46,14 @@ class Autoplayer {
   bool stalest(const NavGrid& grid, Cell from, Cell& out) const;
   engine::Vec2 steer(engine::Runtime& runtime, const NavGrid& grid, engine::Vec2 here);
   bool sees(engine::Runtime& runtime, engine::Object& tank, engine::Object& target) const;
+  // Which way to fall back from the tanks in threat_spots_.
+  engine::Vec2 retreat(const NavGrid& grid, engine::Vec2 here) const;
+  // Saws on screen: wait for one to pass, or get off its line; out of bladed bars and zones.
+  void keep_clear_of_hazards(const LevelView& level, engine::Vec2 here, engine::Vec2 half, double now, engine::Vec2& move);
 
   int player_;
+  engine::Random random_;
+  bool seeded_ = false;
   bool trace_;  // TREADFIRE_AUTOPLAY_TRACE set: a line every 10 game seconds on the log
   double next_trace_ = 0;
   double trace_period_ = 10;
@@ -56,11 +63,15 @@ class Autoplayer {
   std::vector<Memory> memory_;
   std::vector<uint8_t> seen_;  // cells that have been on screen
   std::vector<float> seen_at_;  // when each was last on screen
+  std::vector<uint8_t> reachable_;  // cells it can drive to from where it is
   int seen_width_ = 0, seen_height_ = 0;
   Goal goal_ = Goal::None;
   engine::Vec2 goal_point_;
   engine::Weak<engine::Object> goal_object_;
   double goal_since_ = 0;  // when the current goal was chosen
+  float goal_distance_ = 0;  // how far it was then
+  float goal_best_distance_ = 0;  // the nearest it has come since, and when
+  double goal_best_at_ = 0;
   // Goals given up for a while (a pickup it cannot reach or take, an enemy it cannot get to).
   struct Ignored {
     engine::Weak<engine::Object> object;
@@ -78,7 +89,15 @@ class Autoplayer {
   double strafe_flip_ = 0;
   float strafe_sign_ = 1;
   bool fighting_ = false;
+  std::vector<engine::Vec2> threat_spots_;  // tanks close by on screen
+  bool heal_hope_ = true;  // a kit is known, or there are places left to look for one
   engine::Weak<engine::Object> fight_target_;
+  struct SawTrack {
+    engine::Weak<engine::Object> object;
+    engine::Vec2 position, velocity;
+    double seen_at = 0;
+  };
+  std::vector<SawTrack> saw_tracks_;
   // Leading the aim.
   const engine::Object* aim_object_ = nullptr;
   engine::Vec2 aim_last_, aim_velocity_;

@@ -21,7 +21,13 @@
 #include "game/buildings/generator_building.h"
 #include "game/buildings/producing_building.h"
 #include "game/buildings/protector_building.h"
+#include "game/damage/boss_contact_player.h"
 #include "game/damage/health_stats.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "game/traps/saw.h"
+#include "game/traps/simple_rotate.h"
+#include "game/traps/trap_boss_1.h"
 
 namespace autoplay {
 namespace {
@@ -77,6 +83,8 @@ void LevelView::refresh(engine::Runtime& runtime) {
     pickups_.clear();
     mines_.clear();
     known_mines_.clear();
+    hazards_.clear();
+    known_hazards_.clear();
     mission_ = Mission::Unknown;
     shot_reach_ = shot_speed_ = 0;
     if (engine::Object* level = runtime.scene().find("Level"))
@@ -104,6 +112,15 @@ void LevelView::saw(engine::Vec2 centre, engine::Vec2 half) {
     known_mines_.push_back(m);
     found = true;
   }
+  for (const Hazard& h : hazards_) {
+    if (h.kind == HazardKind::Saw || std::fabs(h.position.x - centre.x) > half.x + h.radius ||
+        std::fabs(h.position.y - centre.y) > half.y + h.radius)
+      continue;
+    if (std::any_of(known_hazards_.begin(), known_hazards_.end(), [&](const Hazard& k) { return k.object == h.object; }))
+      continue;
+    known_hazards_.push_back(h);
+    found = true;
+  }
   if (found) next_grid_ = 0;  // keep the new ones off the routes
 }
 
@@ -127,6 +144,16 @@ void LevelView::rebuild_grid(engine::Runtime& runtime) {
         }
     }
   for (engine::Vec2 m : known_mines_) grid_.set_blocked(grid_.cell_of(m), true);
+  // A bladed bar or a zone that sends tanks after whoever lingers: routes go round. A plain
+  // bar only shoves, and may stand in the one way through: it is driven past.
+  for (const Hazard& h : known_hazards_) {
+    if (h.kind == HazardKind::Spinner) continue;
+    float reach = h.radius + 0.6f;
+    Cell lo = grid_.cell_of(h.position - engine::Vec2{reach, reach}), hi = grid_.cell_of(h.position + engine::Vec2{reach, reach});
+    for (int y = lo.y; y <= hi.y; ++y)
+      for (int x = lo.x; x <= hi.x; ++x)
+        if (engine::distance(grid_.centre({x, y}), h.position) <= reach) grid_.set_blocked({x, y}, true);
+  }
   grid_.update_costs();
 }
 
@@ -134,6 +161,7 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
   targets_.clear();
   pickups_.clear();
   std::vector<engine::Vec2> mines;
+  std::vector<Hazard> hazards;
   float reach = 0, speed = 0;
   engine::Scene& scene = runtime.scene();
   engine::Object* enemies = scene.find("Level/Enemy");
@@ -175,6 +203,21 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
       mines.push_back(p);
       return;
     }
+    if (o.get_component<Saw>()) {
+      auto* c = o.get_component<engine::CircleCollider>();
+      hazards.push_back({o.handle(), p, c ? c->radius() : 0.45f, HazardKind::Saw});
+      return;
+    }
+    if (auto* bar = o.get_component<engine::BoxCollider>(); bar && o.get_component<SimpleRotate>()) {
+      bool blades = o.get_component<BossContactPlayer>() != nullptr;
+      hazards.push_back({o.handle(), p, 0.5f * std::max(bar->size().x, bar->size().y),
+                         blades ? HazardKind::BladeSpinner : HazardKind::Spinner});
+      return;
+    }
+    if (o.get_component<TrapBoss_1>()) {  // its tanks are found among its children
+      auto* c = o.get_component<engine::CircleCollider>();
+      hazards.push_back({o.handle(), p, c ? c->radius() : 1.4f, HazardKind::LingerZone});
+    }
     if (std::optional<PickupKind> kind = pickup_kind(o)) {
       Pickup k;
       k.object = o.handle();
@@ -187,6 +230,10 @@ void LevelView::scan_objects(engine::Runtime& runtime) {
   };
   for (std::size_t i = 0; i < scene.root_count(); ++i) visit(visit, *scene.root(i));
   mines_ = std::move(mines);
+  hazards_ = std::move(hazards);
+  std::size_t standing = known_hazards_.size();
+  std::erase_if(known_hazards_, [](const Hazard& h) { return !h.object.get() || !h.object.get()->active_in_hierarchy(); });
+  if (known_hazards_.size() != standing) next_grid_ = 0;
   // A mine that went off is gone from the known ones too.
   std::size_t known = known_mines_.size();
   std::erase_if(known_mines_, [&](engine::Vec2 k) {

@@ -43,6 +43,15 @@ struct Pickup {
   PickupKind kind = PickupKind::Coin;
 };
 
+// Things on the map that hurt or shove a tank that drives into them.
+enum class HazardKind { Saw, BladeSpinner, Spinner, LingerZone };
+struct Hazard {
+  engine::Weak<engine::Object> object;
+  engine::Vec2 position;
+  float radius = 0;  // how far from its centre it reaches (a turning bar: half its length)
+  HazardKind kind = HazardKind::Saw;
+};
+
 class LevelView {
  public:
   // Called every frame; rebuilds what changed when its time comes.
@@ -54,7 +63,10 @@ class LevelView {
   const std::vector<Pickup>& pickups() const { return pickups_; }
   // Mines a player has had on screen; only these are kept off the routes.
   const std::vector<engine::Vec2>& mines() const { return known_mines_; }
-  // A player's screen shows this box: the mines in it become known.
+  // Hazards on the map this frame, seen or not: a player keeps to those on its screen, and
+  // the standing ones it has once seen are kept off the routes like mines.
+  const std::vector<Hazard>& hazards() const { return hazards_; }
+  // A player's screen shows this box: the mines and standing hazards in it become known.
   void saw(engine::Vec2 centre, engine::Vec2 half);
   // How far the players' shots fly (speed x life of the last ones seen in flight); 0 before
   // the first shot. A player learns the reach of a gun by watching it.
@@ -72,6 +84,7 @@ class LevelView {
   std::vector<Target> targets_;
   std::vector<Pickup> pickups_;
   std::vector<engine::Vec2> mines_, known_mines_;
+  std::vector<Hazard> hazards_, known_hazards_;  // the known ones: standing hazards only
   float shot_reach_ = 0, shot_speed_ = 0;
 };
 

@@ -51,6 +51,34 @@ bool NavGrid::nearest_free(Cell c, Cell& out, int max_radius) const {
   return false;
 }
 
+void NavGrid::reachable(Cell start, std::vector<uint8_t>& out) const {
+  out.assign(blocked_.size(), 0);
+  if (blocked(start)) return;
+  std::vector<Cell> open{start};
+  out[std::size_t(index(start))] = 1;
+  while (!open.empty()) {
+    Cell c = open.back();
+    open.pop_back();
+    static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      Cell n{c.x + kDx[k], c.y + kDy[k]};
+      if (blocked(n) || out[std::size_t(index(n))]) continue;
+      out[std::size_t(index(n))] = 1;
+      open.push_back(n);
+    }
+  }
+}
+
+bool NavGrid::reached(const std::vector<uint8_t>& map, Cell c) const {
+  if (map.size() != blocked_.size()) return false;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      Cell n{c.x + dx, c.y + dy};
+      if (inside(n) && map[std::size_t(index(n))]) return true;
+    }
+  return false;
+}
+
 bool NavGrid::clear_line(engine::Vec2 a, engine::Vec2 b) const {
   engine::Vec2 d = b - a;
   float len = d.length();

@@ -36,6 +36,13 @@ class NavGrid {
   // True when a straight drive from a to b crosses no blocked cell.
   bool clear_line(engine::Vec2 a, engine::Vec2 b) const;
 
+  // Marks every cell a tank at start can drive to (start's own, when free); out has one entry
+  // per cell, row by row from the bottom.
+  void reachable(Cell start, std::vector<uint8_t>& out) const;
+  // True when c, or a cell beside it, is marked in a reachable() map: where a pickup or a
+  // building can be got at.
+  bool reached(const std::vector<uint8_t>& map, Cell c) const;
+
   // Cheapest route from start to goal over free cells, 8-way without cutting corners, goal
   // first popped last: the result runs start..goal. When the goal cannot be reached the route
   // ends at the reachable cell closest to it. Empty when start is blocked.

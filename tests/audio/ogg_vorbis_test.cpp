@@ -63,6 +63,8 @@ TEST(OggVorbis, BrokenFilesAreRefusedNamingTheFile) {
   };
   for (const Case& c : {Case{"broken/not_ogg.ogg", "not an Ogg file"}, Case{"broken/torn.ogg", "last page"},
                         Case{"broken/three_channels.ogg", "3 channels; expected 1 (mono) or 2 (stereo)"},
+                        // Found by fuzzing: the decoder crashed cleaning up after it.
+                        Case{"broken/cut_in_comments.ogg", "is truncated (its headers end early)"},
                         Case{"broken/missing.ogg", "cannot be opened"}}) {
     SCOPED_TRACE(c.file);
     std::string error;
@@ -85,6 +87,32 @@ TEST(OggVorbis, ReadsAWholeFileFromMemory) {
   EXPECT_EQ(error.rfind("half.ogg: ", 0), 0u) << error;
   EXPECT_FALSE(engine::read_ogg("", "empty.ogg", "empty", error));
   EXPECT_EQ(error.rfind("empty.ogg: ", 0), 0u) << error;
+}
+
+// The decoder trusts these lengths and would write past its memory; they are checked first.
+TEST(OggVorbis, CommentLengthsBeyondTheirHeaderAreRefused) {
+  std::string bytes, why;
+  ASSERT_TRUE(engine::read_regular_file(ogg_fixture("GameSounds/Music/theme.ogg"), bytes, why)) << why;
+  // In theme.ogg the comment header starts at byte 97: "\x03vorbis", the vendor text's length
+  // (52) at 104, the comment count (0) at 160, then the framing byte.
+  auto patched = [&](std::size_t at, uint32_t value) {
+    std::string b = bytes;
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = char(value >> (8 * i));
+    return b;
+  };
+  ASSERT_EQ(bytes.substr(97, 7), "\x03vorbis");
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  for (const Case& c : {Case{"broken Vorbis comment header (vendor text of 2147483632 bytes", patched(104, 0x7ffffff0u)},
+                        Case{"broken Vorbis comment header (1000 comments in 1 bytes)", patched(160, 1000)},
+                        Case{"1073741824 Vorbis comments (at most 1024)", patched(160, 0x40000000u)}}) {
+    std::string error;
+    EXPECT_FALSE(engine::read_ogg(c.bytes, "hostile.ogg", "x", error)) << c.what;
+    EXPECT_EQ(error.rfind("hostile.ogg: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.what), std::string::npos) << error;
+  }
 }
 
 // Music as the game ships it: the audio system holds only the track's format and length, and

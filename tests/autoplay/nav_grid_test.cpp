@@ -81,4 +81,22 @@ TEST(NavGrid, BlockedStartHasNoRouteButANearestFreeCell) {
   EXPECT_FALSE(grid.clear_line(grid.centre({0, 1}), grid.centre({3, 1})));
 }
 
+TEST(NavGrid, ReachableCellsStopAtWallsAndBesideThem) {
+  Cell s, g;
+  NavGrid grid = grid_from({"S..#...",
+                            "...#.G.",
+                            "...#..."},
+                           s, g);
+  std::vector<uint8_t> map;
+  grid.reachable(s, map);
+  EXPECT_FALSE(grid.reached(map, g)) << "behind the wall";
+  EXPECT_TRUE(grid.reached(map, {3, 1})) << "a wall cell beside a reachable one";
+  EXPECT_FALSE(grid.reached(map, {4, 1}));
+  grid.set_blocked({3, 2}, false);  // a gate opens
+  grid.reachable(s, map);
+  EXPECT_TRUE(grid.reached(map, g));
+  grid.reachable({3, 1}, map);
+  EXPECT_FALSE(grid.reached(map, s)) << "from a blocked cell nothing is reachable";
+}
+
 }  // namespace

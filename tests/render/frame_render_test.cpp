@@ -195,3 +195,36 @@ TEST_F(FrameRenderTest, SoftwareShortcutsKeepEveryPixelWhereItBelongs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The software renderer draws a turned sprite as triangles at first and, once it has been
+// asked for a few frames running, as a copy of the piece turned once: both must put the same
+// picture in the same place.
+TEST_F(FrameRenderTest, ATurnedSpriteLooksTheSameOnceItsTurnedPictureIsKept) {
+  add_camera("cam", {0, 0}, 1.5f)->m_background_color = {0.2f, 0.4f, 0.6f, 1};  // 30 px per unit
+  auto* quarter = add_sprite("quarter", "Sprites/Test/strip", {-1.2f, 0, 0});    // white over black
+  quarter->object().set_local_rotation(90);
+  add_sprite("slant", "Sprites/Test/strip", {1.2f, 0, 0})->object().set_local_rotation(200);
+  render();
+  const std::vector<Rgba8> first = pixels;
+  for (int frame = 0; frame < 5; ++frame) render();  // more frames than a piece waits to be kept
+  int differ = 0;
+  for (std::size_t i = 0; i < pixels.size(); ++i) differ += close(pixels[i], first[i], 40) ? 0 : 1;
+  // SDL's triangles sample up to half a texel (2 px here) off; the kept picture is exact.
+  EXPECT_LT(differ, 400) << "of the sprites' 3,600 pixels only edges and seams may move";
+  // A quarter turn counter-clockwise puts the white top on the left: 60 x 30 px around (44, 45).
+  for (int dx : {3, 15, 27}) {
+    EXPECT_TRUE(close(at(44 - dx, 45), kWhite)) << dx;
+    EXPECT_TRUE(close(at(44 + dx, 45), kBlack)) << dx;
+  }
+  EXPECT_TRUE(close(at(44 - 33, 45), kBackground));
+  EXPECT_TRUE(close(at(44 + 33, 45), kBackground));
+  EXPECT_TRUE(close(at(44, 45 + 18), kBackground)) << "turned: the strip is wide and low now";
+  // Turned by 200 degrees the top points down and a little right, from (116, 45).
+  EXPECT_TRUE(close(at(116 + 5, 45 - 14), kWhite));
+  EXPECT_TRUE(close(at(116 - 5, 45 + 14), kBlack));
+  EXPECT_TRUE(close(at(116 + 16, 45 + 6), kBackground));
+}
+
+}  // namespace

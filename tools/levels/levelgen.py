@@ -108,13 +108,14 @@ class Level:
         if name:
             self.roads.append((name, [(x, y) for x, y in points], bridges or []))
 
-    def wall(self, x0, y0, x1, y1, kind="wall_stone"):
+    def wall(self, x0, y0, x1, y1, kind="wall_stone", structure=False):
         n = max(abs(x1 - x0), abs(y1 - y0))
         for i in range(n + 1):
             x = round(x0 + (x1 - x0) * i / max(1, n))
             y = round(y0 + (y1 - y0) * i / max(1, n))
             if self.inside(x, y) and self.material[y][x] not in LIQUID:
                 self.solid[y][x] = kind
+                self.structure[y][x] = self.structure[y][x] or structure
 
     def box(self, x0, y0, w, h, kind="wall_stone", gaps=()):
         """A walled rectangle; gaps are (side, offset, width) with side in 'nesw'."""
@@ -246,17 +247,30 @@ class Level:
             if not stuck:
                 return
             tx, ty = stuck[0]
-            # Walk toward the nearest reached cell, clearing cover on the way.
-            best = min(((x, y) for y in range(self.h) for x in range(self.w) if seen[y][x]),
-                       key=lambda p: abs(p[0] - tx) + abs(p[1] - ty))
-            x, y = tx, ty
-            while (x, y) != best:
-                if x != best[0]:
-                    x += 1 if best[0] > x else -1
-                elif y != best[1]:
-                    y += 1 if best[1] > y else -1
-                if 1 < x < self.w - 2 and 1 < y < self.h - 2 and self.solid[y][x] and not self.structure[y][x]:
-                    self.solid[y][x] = None
+            # The shortest way to a reached cell through cover (never walls of structure, the world
+            # edge or liquids), cleared.
+            prev = {(tx, ty): None}
+            q = deque([(tx, ty)])
+            goal = None
+            while q and goal is None:
+                x, y = q.popleft()
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    nx, ny = x + dx, y + dy
+                    if (nx, ny) in prev or not (1 < nx < self.w - 2 and 1 < ny < self.h - 2):
+                        continue
+                    if self.structure[ny][nx] or self.material[ny][nx] in LIQUID:
+                        continue
+                    prev[(nx, ny)] = (x, y)
+                    if seen[ny][nx]:
+                        goal = (nx, ny)
+                        break
+                    q.append((nx, ny))
+            if goal is None:
+                break
+            cell = goal
+            while cell is not None:
+                self.solid[cell[1]][cell[0]] = None
+                cell = prev[cell]
         seen = self.reach(sx, sy)
         self.notes.append("unreachable: " + ", ".join("%s at %d,%d" % (t.split("/")[-1], ox, oy)
                                                        for (_, t, ox, oy, _, _) in self.objects

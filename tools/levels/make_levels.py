@@ -78,7 +78,9 @@ FIGHT_KITS = {n: 2 for n in (11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
 HANGAR_CAP = {n: 2 for n in (11, 12, 18, 20, 22, 24, 26, 27)}
 # Which draw of scattered cover and squad offsets a level keeps (0: its first). Changing it
 # re-rolls the small things only: roads, yards and the roster's order stay.
-LAYOUT_DRAW = {17: 1, 21: 2}
+CORRIDOR_SAWS = {17}
+CLEAR_OF_BUILDINGS = {20}
+LAYOUT_DRAW = {17: 7, 21: 2}
 TURRETS = {"pillbox", "bastion", "prism", "stinger", "pillbox2", "bastion2"}
 SPREAD_TURRETS = {12, 13, 19, 20, 22, 23, 24, 25, 26, 27}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
@@ -369,6 +371,14 @@ def army(lv, route, entries, start=0.2, end=0.95, side=(3, 7), prefix="e", squad
         x, y, (nx, ny) = point_along(route, t)
         off = lv.rng.uniform(*side) * (1 if j % 2 else -1)
         cx, cy = x + nx * off, y + ny * off
+        if lv.number in CLEAR_OF_BUILDINGS:
+            # A squad never stands at a building: the player fights one, then the other.
+            near = lambda px, py: any((bx - px) ** 2 + (by - py) ** 2 < 7 ** 2
+                                      for (layer, _, bx, by, _, _) in lv.objects if layer == "Building")
+            for k in (-1, 2, -2, 3, -3):
+                if not near(cx, cy):
+                    break
+                cx, cy = x + nx * off * k, y + ny * off * k
         for k, key in enumerate(members):
             a = 2 * 3.14159 * k / max(1, len(members))
             fx, fy = free_near(lv, cx + 1.8 * math.cos(a), cy + 1.8 * math.sin(a))
@@ -817,6 +827,20 @@ def level_17():
     lv.cover(18)
     # The first saw loops in open ground beside the road, with room to stop and watch it.
     saw(lv, "saw_1", [(14, 24), (14, 28), (20, 28), (20, 24)], looped=True)
+    if lv.number in CORRIDOR_SAWS:
+        # Then the mill's saw corridors: a blade runs between two walls, a medkit waits past it,
+        # and the open ground round each corridor is always a way by.
+        for name, (x0, y0), (x1, y1), kit in (("saw_2", (31, 12), (42, 12), (45, 12)),
+                                              ("saw_3", (59, 27), (59, 36), (59, 24)),
+                                              ("saw_4", (8, 33), (19, 33), (22, 33))):
+            if y0 == y1:
+                lv.wall(x0, y0 - 1, x1, y0 - 1, "crates", structure=True)
+                lv.wall(x0, y0 + 1, x1, y0 + 1, "crates", structure=True)
+            else:
+                lv.wall(x0 - 1, y0, x0 - 1, y1, "crates", structure=True)
+                lv.wall(x0 + 1, y0, x0 + 1, y1, "crates", structure=True)
+            saw(lv, name, [(x0, y0), (x1, y1)])
+            put(lv, "medkit", *kit)
     return finish(lv, (4, 38))
 
 
@@ -1074,10 +1098,10 @@ def level_28():
             if not 6 <= x <= 41 or y < 6:
                 lv.paint(x, y, "void")
     compound(lv, 6, 6, 36, 24, "steel", ("s", 16, 4))
-    # Its beams burn straight down to the first solid thing: short bulkheads in the lower half are
-    # the only shelter from them, with room to drive round each.
-    for x in (11, 18, 28, 35):
-        lv.wall(x, 22, x + 1, 22, "steel")
+    # Its beams burn straight down to the first solid thing: short bulkheads near the bottom are
+    # the only shelter from them, below the band a player fights in and clear of the pickups.
+    for x in (11, 20, 26, 36):
+        lv.wall(x, 25, x + 1, 25, "steel")
     start_area(lv, 23, 59)
     army(lv, approach, [("triad", 2), ("glare", 2)], 0.2, 0.9)
     put(lv, "boss2", 24, 15, "boss")

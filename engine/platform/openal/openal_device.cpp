@@ -24,7 +24,16 @@ bool open_audio_device() {
     log("audio: no sound device could be opened; the game plays silently");
     return false;
   }
-  g_context = alcCreateContext(g_device, nullptr);
+#ifdef __EMSCRIPTEN__
+  const ALCint* attributes = nullptr;  // the browser's OpenAL keeps no mixing state of its own
+#else
+  // Ask for the voices the game uses and no effect sends: OpenAL Soft otherwise prepares 256
+  // sources with their mixing state, about 8 MB.
+  constexpr ALCint kMaxAuxiliarySends = 0x20003;  // ALC_MAX_AUXILIARY_SENDS (efx.h)
+  const ALCint attributes[] = {ALC_MONO_SOURCES, kDefaultVoiceCount, ALC_STEREO_SOURCES, kDefaultVoiceCount,
+                               kMaxAuxiliarySends, 0, 0};
+#endif
+  g_context = alcCreateContext(g_device, attributes);
   if (!g_context || alcMakeContextCurrent(g_context) != ALC_TRUE) {
     log("audio: the sound device '" + audio_device_name() + "' gave no context (ALC error " +
         std::to_string(alcGetError(g_device)) + "); the game plays silently");

@@ -45,11 +45,22 @@ void ScaledPages::end_frame(SDL_Renderer* renderer) {
       const float s = float(key) / 1024.0f;
       const int w = std::max(1, int(float(page.source->w) * s + 0.5f));
       const int h = std::max(1, int(float(page.source->h) * s + 0.5f));
-      SDL_Texture* made = nullptr;
-      if (SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, page.source->format->format)) {
-        if (SDL_SoftStretchLinear(page.source, nullptr, scaled, nullptr) == 0)
-          made = SDL_CreateTextureFromSurface(renderer, scaled);
-        SDL_FreeSurface(scaled);
+      // Scaled straight into the texture's pixels: no second picture of the copy's size.
+      SDL_Texture* made = SDL_CreateTexture(renderer, page.source->format->format, SDL_TEXTUREACCESS_STREAMING, w, h);
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (made && SDL_LockTexture(made, nullptr, &pixels, &pitch) == 0) {
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, page.source->format->format);
+        const bool stretched = into && SDL_SoftStretchLinear(page.source, nullptr, into, nullptr) == 0;
+        if (into) SDL_FreeSurface(into);
+        SDL_UnlockTexture(made);
+        if (!stretched) {
+          SDL_DestroyTexture(made);
+          made = nullptr;
+        }
+      } else if (made) {
+        SDL_DestroyTexture(made);
+        made = nullptr;
       }
       if (made) {
         SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);

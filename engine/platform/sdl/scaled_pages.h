@@ -22,6 +22,11 @@ class ScaledPages {
   void keep_source(uint32_t texture, SDL_Surface* pixels);
   void forget(uint32_t texture);
   void clear();
+  // The page's pixels, when kept.
+  const SDL_Surface* source(uint32_t texture) const {
+    auto it = pages_.find(texture);
+    return it == pages_.end() ? nullptr : it->second.source;
+  }
 
   // The page scaled by `scale` when a copy exists (its exact scale in *exact); the request
   // is counted either way.

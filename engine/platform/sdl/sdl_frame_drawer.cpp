@@ -23,41 +23,32 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
 FrameDrawer::~FrameDrawer() { release_all(); }
 
 void FrameDrawer::release_all() {
+  turned_.clear();
   scaled_.clear();
   for (auto& [id, u] : uploaded_)
     if (u.texture) SDL_DestroyTexture(u.texture);
   uploaded_.clear();
 }
 
-FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureRegistry& textures) {
+FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureRegistry& textures, SDL_Surface* decoded) {
   const TextureRegistry::Entry* entry = textures.find(handle);
-  if (!entry) return nullptr;
-  Uploaded& u = uploaded_[handle.id];
-  if (u.failed) return nullptr;
-  if (u.texture && u.version == entry->version) return &u;
+  Uploaded* found = entry ? &uploaded_[handle.id] : nullptr;
+  if (!found || found->failed || (found->texture && found->version == entry->version)) {
+    if (decoded) SDL_FreeSurface(decoded);
+    return found && !found->failed ? found : nullptr;
+  }
+  Uploaded& u = *found;
 
   if (!entry->file.empty()) {
-    SDL_Surface* surface = IMG_Load(entry->file.c_str());
+    SDL_Surface* surface = decoded ? decoded : IMG_Load(entry->file.c_str());
     if (!surface) {
       log(entry->file + ": cannot load the texture: " + IMG_GetError());
       u.failed = true;
       return nullptr;
     }
-    // ARGB8888 on both sides is the software renderer's fastest blit.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+    upload_page(handle.id, u, surface);
     SDL_FreeSurface(surface);
-    if (argb) {
-      u.texture = SDL_CreateTextureFromSurface(renderer_, argb);
-      SDL_LockSurface(argb);
-      const auto* bytes = static_cast<const uint8_t*>(argb->pixels);
-      const int pitch = argb->pitch;
-      u.opacity.build(argb->w, argb->h, [&](int x, int y) {
-        return reinterpret_cast<const uint32_t*>(bytes + std::size_t(y) * std::size_t(pitch))[x] >> 24;
-      });
-      SDL_UnlockSurface(argb);
-      if (software_) scaled_.keep_source(handle.id, argb);
-      else SDL_FreeSurface(argb);
-    }
+    turned_.forget(handle.id);
   } else {
     if (entry->width <= 0 || entry->height <= 0) return nullptr;
     int w = 0, h = 0;
@@ -71,8 +62,8 @@ FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureReg
       SDL_ConvertPixels(entry->width, entry->height, SDL_PIXELFORMAT_RGBA32, entry->pixels.data(), entry->width * 4,
                         kTextureFormat, converted_.data(), entry->width * 4);
       SDL_UpdateTexture(u.texture, nullptr, converted_.data(), entry->width * 4);
-      const int w = entry->width;
-      u.opacity.build(w, entry->height, [&](int x, int y) { return entry->pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)].a; });
+      if (software_)
+        u.opacity.set_source(&entry->pixels.data()->a, entry->width, entry->height, std::size_t(entry->width) * 4);
     }
   }
   if (!u.texture) {
@@ -148,6 +139,44 @@ void FrameDrawer::draw_rect(const SDL_Vertex* v, const uint32_t* q, SDL_Texture*
   else SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
+SDL_Texture* FrameDrawer::turned_for(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, uint32_t texture_id,
+                                     SDL_Rect* from, SDL_Rect* dst) {
+  if (q[3] != q[0] || q[4] != q[2]) return nullptr;
+  const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
+  auto same = [](const SDL_Color& x, const SDL_Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  if (!same(a.color, b.color) || !same(a.color, c.color) || !same(a.color, d.color)) return nullptr;
+  const SDL_FPoint eu{b.position.x - a.position.x, b.position.y - a.position.y};
+  const SDL_FPoint ev{d.position.x - a.position.x, d.position.y - a.position.y};
+  const float du = b.tex_coord.x - a.tex_coord.x, dv = d.tex_coord.y - a.tex_coord.y;
+  // A whole picture piece: across the quad only u changes, down it only v.
+  if (b.tex_coord.y != a.tex_coord.y || d.tex_coord.x != a.tex_coord.x || du == 0 || dv == 0) return nullptr;
+  if (std::fabs(c.position.x - (b.position.x + ev.x)) > 0.5f || std::fabs(c.position.y - (b.position.y + ev.y)) > 0.5f)
+    return nullptr;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float pw = std::fabs(du) * float(tw), ph = std::fabs(dv) * float(th);
+  const float lu = std::hypot(eu.x, eu.y), lv = std::hypot(ev.x, ev.y);
+  if (pw < 1 || ph < 1 || lu < 1 || lv < 1) return nullptr;
+  const float su = lu / pw, sv = lv / ph;
+  // Same scale both ways, square corners, not mirrored, not huge.
+  if (std::fabs(su - sv) > 0.01f * su || std::fabs(eu.x * ev.x + eu.y * ev.y) > 0.01f * lu * lv) return nullptr;
+  if (eu.x * ev.y - eu.y * ev.x <= 0 || lu * lv > 512.0f * 512.0f) return nullptr;
+  TurnedKey key;
+  key.texture = texture_id;
+  key.piece = {int(std::lround(std::min(a.tex_coord.x, b.tex_coord.x) * float(tw))),
+               int(std::lround(std::min(a.tex_coord.y, d.tex_coord.y) * float(th))), int(std::lround(pw)), int(std::lround(ph))};
+  key.flip = (du < 0 ? 1 : 0) | (dv < 0 ? 2 : 0);
+  key.scale = int(std::lround(su * 1024.0f));
+  const double turns = std::atan2(double(eu.y), double(eu.x)) / (2.0 * M_PI);
+  key.angle = int(((std::lround(turns * TurnedSprites::kAngleSteps) % TurnedSprites::kAngleSteps) + TurnedSprites::kAngleSteps) %
+                  TurnedSprites::kAngleSteps);
+  SDL_Texture* turned = turned_.find(renderer_, key, scaled_.source(texture_id), from);
+  if (!turned) return nullptr;
+  const float cx = (a.position.x + c.position.x) * 0.5f, cy = (a.position.y + c.position.y) * 0.5f;
+  *dst = {int(std::lround(cx - float(from->w) * 0.5f)), int(std::lround(cy - float(from->h) * 0.5f)), from->w, from->h};
+  return turned;
+}
+
 void FrameDrawer::submit(const DrawBatch& b, const uint32_t* indices, SDL_Texture* texture, const OpaqueRegions* opacity) {
   const SDL_BlendMode blend = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   const SDL_Vertex* v = vertices_.data() + b.first_vertex;
@@ -168,9 +197,20 @@ void FrameDrawer::submit(const DrawBatch& b, const uint32_t* indices, SDL_Textur
   }
   uint32_t run = 0;  // first index of the pending triangles
   for (uint32_t i = 0; i < b.index_count; i += 6) {
-    if (!upright_quad(v, indices + i)) continue;
+    const bool upright = upright_quad(v, indices + i);
+    SDL_Rect from, to;
+    SDL_Texture* turned = upright || !texture ? nullptr : turned_for(v, indices + i, texture, b.texture.id, &from, &to);
+    if (!upright && !turned) continue;
     triangles(run, i - run);
-    draw_rect(v, indices + i, texture, b.texture.id, opacity, blend);
+    if (upright) {
+      draw_rect(v, indices + i, texture, b.texture.id, opacity, blend);
+    } else {
+      const SDL_Color k = v[indices[i]].color;
+      SDL_SetTextureBlendMode(turned, blend);
+      SDL_SetTextureColorMod(turned, k.r, k.g, k.b);
+      SDL_SetTextureAlphaMod(turned, k.a);
+      SDL_RenderCopy(renderer_, turned, &from, &to);
+    }
     run = i + 6;
   }
   triangles(run, b.index_count - run);
@@ -188,6 +228,7 @@ void FrameDrawer::draw(const DrawList& list, TextureRegistry& textures, int outp
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       uploaded_.erase(it);
       scaled_.forget(h.id);
+      turned_.forget(h.id);
     }
 
   // The list's pixels grow upwards; SDL's downwards from the top of the target.
@@ -199,7 +240,11 @@ void FrameDrawer::draw(const DrawList& list, TextureRegistry& textures, int outp
     vertices_[i] = {{v.position.x, flip - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
   }
 
+  decode_pages(list, textures);
   const uint64_t start = SDL_GetPerformanceCounter();
+  // The copies the last frame asked for, made before this one draws, which is as soon as they
+  // can be used: the first frame then shows without waiting for them.
+  if (software_) scaled_.end_frame(renderer_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
@@ -221,7 +266,7 @@ void FrameDrawer::draw(const DrawList& list, TextureRegistry& textures, int outp
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderFlush(renderer_);
-  if (software_) scaled_.end_frame(renderer_);  // the software renderer draws here, inside the measured time
+  if (software_) turned_.end_frame();
   last_sdl_seconds_ = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
 }
 

@@ -3,8 +3,8 @@
 // files, dynamic textures whenever their version changes) and issues SDL_RenderGeometry per
 // batch, flipping the list's y-up pixels into SDL's y-down ones. On the software renderer it
 // takes the renderer's fast paths where the result is the same: upright quads as rectangle
-// copies, opaque ones without blending, unscaled copies from pre-scaled pages. (Turned
-// quads stay triangles: SDL 2.26's rotated copy of a part of a texture clips it.)
+// copies, opaque ones without blending, unscaled copies from pre-scaled pages, and turned
+// sprite quads as upright copies of pictures turned once (turned_sprites.h).
 #include <SDL.h>
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include "engine/platform/sdl/opaque_regions.h"
 #include "engine/platform/sdl/scaled_pages.h"
+#include "engine/platform/sdl/turned_sprites.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -46,12 +47,20 @@ class FrameDrawer {
     uint32_t version = 0;
     bool failed = false;
   };
-  Uploaded* texture_for(TextureHandle handle, TextureRegistry& textures);
+  // decoded: the page's picture when it was already decoded (taken).
+  Uploaded* texture_for(TextureHandle handle, TextureRegistry& textures, SDL_Surface* decoded = nullptr);
+  void upload_page(uint32_t id, Uploaded& u, SDL_Surface* loaded);
+  // Decodes the pages the list draws and nothing has uploaded yet, side by side.
+  void decode_pages(const DrawList& list, TextureRegistry& textures);
   // Software renderer: upright single-colour quads become rectangle copies and fills (opaque
   // ones without blending), the rest runs of triangles. Others take the batch whole.
   void submit(const DrawBatch& batch, const uint32_t* indices, SDL_Texture* texture, const OpaqueRegions* opacity);
   void draw_rect(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, uint32_t texture_id,
                  const OpaqueRegions* opacity, SDL_BlendMode blend);
+  // Software renderer: the turned picture for a quad of a turned sprite and where it goes,
+  // or null to leave the quad to triangles.
+  SDL_Texture* turned_for(const SDL_Vertex* v, const uint32_t* q, SDL_Texture* texture, uint32_t texture_id,
+                          SDL_Rect* from, SDL_Rect* dst);
 
   bool software_ = false;
 
@@ -59,6 +68,7 @@ class FrameDrawer {
   uint64_t registry_id_ = 0;  // whose handles uploaded_ holds
   std::unordered_map<uint32_t, Uploaded> uploaded_;
   ScaledPages scaled_;  // software renderer: atlas pages at the scales frames use
+  TurnedSprites turned_;  // software renderer: pieces of pages turned
   std::vector<SDL_Vertex> vertices_;
   std::vector<TextureHandle> released_;
   std::vector<Rgba8> converted_;  // a dynamic texture's pixels in kTextureFormat
