@@ -80,26 +80,36 @@ try {
   if (network) process.exit(0);
 
   const box = await page.locator('canvas').boundingBox();
-  const buttonsNow = async () => JSON.stringify((await status()).buttons);
-  // Taps the button with this label once it is on screen, and waits for the next screen to settle
-  // (panels slide in after their scene).
+  // The screen has settled when its buttons stayed put over 20 frames (panels slide in after
+  // their scene; a loaded machine draws few frames a second).
+  const settle = async () => {
+    let last = await status();
+    for (let i = 0; i < 60; ++i) {
+      await page.waitForTimeout(250);
+      const now = await status();
+      if (JSON.stringify(now.buttons) !== JSON.stringify(last.buttons)) last = now;
+      else if (now.frames - last.frames >= 20) return;
+    }
+  };
+  // Taps the button with this label once it is on screen, again if the screen did not change
+  // (a tap that landed while it moved), and lets the next screen settle.
   const tapButton = async (label) => {
-    let s, button;
-    for (let i = 0; i < 60 && !button; ++i) {
-      s = await status();
-      button = s.buttons.find((b) => b.text === label);
-      if (!button) await page.waitForTimeout(250);
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      let s, button;
+      for (let i = 0; i < 60 && !button; ++i) {
+        s = await status();
+        button = s.buttons.find((b) => b.text === label);
+        if (!button) await page.waitForTimeout(250);
+      }
+      if (!button) fail(`no button "${label}" in scene ${s.summary?.scene}: ${JSON.stringify(s.buttons.map((b) => b.text))}`);
+      const before = JSON.stringify(s.buttons);
+      await page.touchscreen.tap(box.x + box.width * button.x, box.y + box.height * button.y);
+      for (let i = 0; i < 40; ++i) {
+        if (JSON.stringify((await status()).buttons) !== before) return settle();
+        await page.waitForTimeout(250);
+      }
     }
-    if (!button) fail(`no button "${label}" in scene ${s.summary?.scene}: ${JSON.stringify(s.buttons.map((b) => b.text))}`);
-    const before = JSON.stringify(s.buttons);
-    await page.touchscreen.tap(box.x + box.width * button.x, box.y + box.height * button.y);
-    for (let i = 0; i < 60 && (await buttonsNow()) === before; ++i) await page.waitForTimeout(250);
-    for (let i = 0, last = ''; i < 20; ++i) {
-      const now = await buttonsNow();
-      if (now === last) break;
-      last = now;
-      await page.waitForTimeout(500);
-    }
+    fail(`tapping "${label}" three times changed nothing`);
   };
 
   const silent = (await status()).audio;
