@@ -330,12 +330,13 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       point = level.grid().centre(c);
     } else if (!level.grid().empty()) {
       // Everything seen and nothing left in sight: drive through the open places it has not
-      // been to (an arena wakes what it holds only when entered), then look again where it has
-      // not looked longest.
+      // been to (an arena wakes what it holds only when entered: not when hurt), then look
+      // again where it has not looked longest.
       goal = Goal::Explore;
       point = goal_point_;
       bool keep_roam = goal_ == Goal::Explore && engine::distance(here, goal_point_) > 2.0f;
-      if (!keep_roam && (next_unvisited(level.grid(), from, c) || stalest(level.grid(), from, c)))
+      bool poke = health_share >= 0.5f && next_unvisited(level.grid(), from, c);
+      if (!keep_roam && (poke || stalest(level.grid(), from, c)))
         point = level.grid().centre(c);
     }
   }
