@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// bytes: the whole file. Empty when the lengths fit in their packet, or when the file ends (or
-// stops being Ogg) before its comment header is complete, which the decoder reports itself;
-// otherwise what is wrong.
+// bytes: the whole file. Empty when the lengths fit in their packet (or the file is not Ogg,
+// which the decoder reports); otherwise what is wrong, also when the file ends before its
+// comment header does or that header is implausibly large.
 std::string check_vorbis_comment_lengths(std::string_view bytes);
 
 }  // namespace engine

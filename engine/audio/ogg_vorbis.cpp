@@ -86,7 +86,8 @@ constexpr std::size_t kLargestArena = std::size_t(16) << 20;
 template <class Open>
 std::unique_ptr<OggStream> OggStream::open_with_arena(Open open, const std::string& file, std::string& error) {
   for (std::size_t size = kFirstArena;; size *= 4) {
-    std::unique_ptr<char[]> arena(new char[size]);  // untouched until the decoder needs it
+    // Zeroed: after a failed setup the decoder walks what it had allocated, set or not.
+    auto arena = std::make_unique<char[]>(size);
     stb_vorbis_alloc alloc{arena.get(), int(size)};
     int code = 0;
     stb_vorbis* v = open(&alloc, &code);

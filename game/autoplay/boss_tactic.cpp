@@ -15,6 +15,7 @@
 #include "game/bosses/boss_stats_script.h"
 #include "game/bosses/boss_stats_script_2.h"
 #include "game/bosses/gun_boos_2.h"
+#include "game/bosses/laser_gun.h"
 #include "game/core/type_damage.h"
 #include "game/projectiles/bullet_script.h"
 #include "game/projectiles/rocket_script.h"
@@ -72,12 +73,14 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
   std::vector<RocketScriptV2*> rockets_v2;
   std::vector<RocketTargetBoss2*> marks;
   std::vector<LaserGunBoss_2*> lasers;
+  std::vector<LaserGun*> tracking_lasers;
   for (std::size_t i = 0; i < scene.root_count(); ++i) {
     engine::Object& root = *scene.root(i);
     root.get_components_in_children(rockets);
     root.get_components_in_children(rockets_v2);
     root.get_components_in_children(marks);
     root.get_components_in_children(lasers);
+    root.get_components_in_children(tracking_lasers);
   }
   auto rocket = [&](engine::Object& o, Dravo::TypeObjectDamage aimed_at) {
     Vec2 p = o.position().xy();
@@ -114,6 +117,12 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
   for (const Impact& i : impacts_)
     if (std::none_of(marks_.begin(), marks_.end(), [&](Vec2 p) { return engine::distance(p, i.position) < 0.05f; }))
       marks_.push_back(i.position);
+  beam_burning_ = false;
+  for (LaserGun* l : tracking_lasers)
+    if (l->object().active_in_hierarchy() && l->burning() && on_screen(l->object().position().xy(), here, half)) {
+      beam_burning_ = true;
+      beam_end_ = l->beam_end();
+    }
   for (LaserGunBoss_2* l : lasers) {
     if (!l->object().active_in_hierarchy() || !on_screen(l->object().position().xy(), here, half)) continue;
     if (auto* charge = l->m_laser_particle_manager.get(); charge && charge->m_is_activate) beams_charging_ = true;
@@ -135,6 +144,12 @@ Vec2 BossTactic::orbit(const NavGrid& grid, Vec2 here, Vec2 centre, float radius
     float radial = std::clamp((d - radius) / 1.5f, -1.0f, 1.0f);
     return direction_of(left_of(u) * sign + u * radial);
   };
+  // Its beam sweeps round after us: go round the way away from it, and never turn back into it.
+  if (beam_burning_) {
+    Vec2 p = -u, b = beam_end_ - centre;
+    orbit_sign_ = b.x * p.y - b.y * p.x > 0 ? -1.f : 1.f;  // -1 runs counter-clockwise
+    orbit_flip_at_ = now;
+  }
   // A wall ahead: cut inside it, still going round the same way (turning back walks into the
   // turret that trails behind), but never into the boss's reach: with the boss against the wall
   // that is a corner, and in a corner it turns back.

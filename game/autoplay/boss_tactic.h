@@ -66,6 +66,8 @@ class BossTactic {
   std::vector<Impact> impacts_;
   std::vector<float> beams_x_;        // straight-down beams now burning (their x)
   bool beams_charging_ = false;       // the hovering boss gathers light for its beams
+  bool beam_burning_ = false;         // the rolling boss's beam, which follows its target, burns
+  engine::Vec2 beam_end_;             // where it ends
   float orbit_sign_ = 1;
   double orbit_flip_at_ = -1e9;
   engine::Vec2 kit_checked_;

@@ -63,6 +63,8 @@ TEST(OggVorbis, BrokenFilesAreRefusedNamingTheFile) {
   };
   for (const Case& c : {Case{"broken/not_ogg.ogg", "not an Ogg file"}, Case{"broken/torn.ogg", "last page"},
                         Case{"broken/three_channels.ogg", "3 channels; expected 1 (mono) or 2 (stereo)"},
+                        // Found by fuzzing: the decoder crashed cleaning up after it.
+                        Case{"broken/cut_in_comments.ogg", "is truncated (its headers end early)"},
                         Case{"broken/missing.ogg", "cannot be opened"}}) {
     SCOPED_TRACE(c.file);
     std::string error;
@@ -103,11 +105,12 @@ TEST(OggVorbis, CommentLengthsBeyondTheirHeaderAreRefused) {
     const char* what;
     std::string bytes;
   };
-  for (const Case& c : {Case{"vendor text of 2147483632 bytes", patched(104, 0x7ffffff0u)},
-                        Case{"1073741824 comments in 1 bytes", patched(160, 0x40000000u)}}) {
+  for (const Case& c : {Case{"broken Vorbis comment header (vendor text of 2147483632 bytes", patched(104, 0x7ffffff0u)},
+                        Case{"broken Vorbis comment header (1000 comments in 1 bytes)", patched(160, 1000)},
+                        Case{"1073741824 Vorbis comments (at most 1024)", patched(160, 0x40000000u)}}) {
     std::string error;
     EXPECT_FALSE(engine::read_ogg(c.bytes, "hostile.ogg", "x", error)) << c.what;
-    EXPECT_EQ(error.rfind("hostile.ogg: broken Vorbis comment header (", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("hostile.ogg: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.what), std::string::npos) << error;
   }
 }

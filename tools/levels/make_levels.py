@@ -1104,9 +1104,7 @@ def level_28():
         lv.wall(x, 25, x + 1, 25, "steel")
     start_area(lv, 23, 59)
     army(lv, approach, [("triad", 2), ("glare", 2)], 0.2, 0.9)
-    # 7500 rather than the template's 9000: without the briefing's damage boost a Lancer deals
-    # about 60 a second in this fight, and 9000 outlasts it about half the time.
-    put(lv, "boss2", 24, 15, "boss", {"BossStatsScript2.m_health": 7500})
+    put(lv, "boss2", 24, 15, "boss")
     if exists(ROSTER.get("boss2", "boss2")):  # no gate to shut behind a stand-in
         put(lv, "boss_gate", 24, 28, "boss_gate")
     put(lv, "linger_zone", 9, 26, "zone_1", layer="Traps")

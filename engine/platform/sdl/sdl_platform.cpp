@@ -91,8 +91,6 @@ class SdlPlatform : public Platform {
     } else {
       log(std::string("no game controllers: ") + SDL_GetError());
     }
-    open_audio_device();  // without a device the game plays silently (the audio module says so)
-    audio_opened_ = true;
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -170,6 +168,13 @@ class SdlPlatform : public Platform {
     builder_.build(context, list_);
     drawer_->draw(list_, context.textures(), context.screen_height());
     SDL_RenderPresent(renderer_);
+    if (!audio_opened_) {
+      // After the first picture: the device takes milliseconds that picture need not wait for,
+      // and audio systems move their sounds to it at their next update. Without a device the
+      // game plays silently (the audio module says so).
+      open_audio_device();
+      audio_opened_ = true;
+    }
   }
 
   int64_t wait_next_frame() override {
