@@ -216,6 +216,7 @@ void Object::set_rotation(float world_degrees) {
 void Object::mark_world_dirty() const {
   if (world_dirty_) return;
   world_dirty_ = true;
+  ++pose_version_;
   for (auto& c : children_) c->mark_world_dirty();
 }
 

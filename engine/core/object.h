@@ -105,6 +105,13 @@ class Object {
   Vec2 transform_direction(Vec2 local) const { return rotate(local, rotation()); }
   // Bumped on every change of this object's own transform (not its parents').
   uint32_t transform_version() const { return transform_version_; }
+  // Changes whenever its world pose may have: its own transform, an ancestor's, or its parent
+  // changed. Read it through here, which brings the pose up to date first: it counts the
+  // times the pose went stale, so it sees every change since a reading of a fresh pose.
+  uint32_t pose_version() const {
+    if (world_dirty_) refresh_world();
+    return pose_version_;
+  }
 
   // Components.
   template <class T, class... Args>
@@ -203,6 +210,7 @@ class Object {
   float local_rotation_ = 0;
   Vec2 local_scale_{1, 1};
   uint32_t transform_version_ = 0;
+  mutable uint32_t pose_version_ = 0;
   mutable bool world_dirty_ = true;
   mutable float world_rotation_ = 0;
   mutable Vec3 world_position_;

@@ -120,6 +120,29 @@ TEST_F(Bodies, TransformsSetByGameCodeMoveEveryKindOfBody) {
   }
 }
 
+TEST_F(Bodies, ABodyFollowsItsMovedAncestorsWhateverWasReadInBetween) {
+  // A camera rig's bounds box: a kinematic body on a child of an object moved by game code.
+  engine::Object* rig = make("rig", {0, 0});
+  engine::Object* arm = make("arm", {0, 0}, "Default", rig);
+  engine::Object* bounds = make("bounds", {0, 0}, "Default", arm);
+  add_body(bounds, BodyType::Kinematic);
+  add_box(bounds, {1, 1});
+  step();
+  std::vector<engine::Collider*> found;
+  const Vec2 moves[] = {{5, 0}, {5, 3}, {-2, 1}};
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    rig->set_position(moves[round]);
+    if (round == 1) (void)bounds->position();  // its pose read fresh, then its grandparent moves on
+    if (round == 1) arm->set_local_position({1, 0, 0});
+    if (round == 2) (void)bounds->pose_version();
+    step();
+    Vec2 at = bounds->position().xy();
+    EXPECT_EQ(world.overlap_point(at, engine::kAllLayers, found), 1) << at.x << "," << at.y;
+    EXPECT_EQ(bounds->get_component<engine::Rigidbody>()->position(), at);
+  }
+}
+
 TEST_F(Bodies, ChildColliderFollowsItsChangedLocalPose) {
   engine::Object* tank = make("tank", {0, 0});
   add_body(tank);

@@ -77,7 +77,7 @@ BodyRecord* WorldState::new_body(Object& object, Rigidbody* rigidbody) {
   b->body = world.CreateBody(&def);
   b->synced_position = def.position;
   b->synced_angle = def.angle;
-  b->pose_stamp = chain_stamp(object);
+  b->pose_version = object.pose_version();
   b->layer = object.layer();
   add_to(bodies, b, &BodyRecord::index);
   refresh_body_kind(*b);
@@ -250,7 +250,7 @@ void WorldState::teleport(BodyRecord& b) {
   b.body->SetTransform(p, angle);
   b.synced_position = p;
   b.synced_angle = angle;
-  b.pose_stamp = chain_stamp(*b.object);
+  b.pose_version = b.object->pose_version();
   b.body->SetAwake(true);
   // Bodies resting against a moved static body would not notice it while asleep.
   for (b2ContactEdge* ce = b.body->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);

@@ -1,6 +1,6 @@
 // Transforms into the physics world before a step, and poses back out after it. Both run
 // over every body each step, so they touch as little memory as they can: a body whose
-// transform stamp is unchanged costs a read of its object.
+// object's pose version is unchanged costs a read of its object.
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -39,7 +39,7 @@ void WorldState::before_step(float dt) {
   for (BodyRecord* b : bodies) {
     if (!b->enabled) continue;
     Object& o = *b->object;
-    if (chain_stamp(o) != b->pose_stamp) {
+    if (o.pose_version() != b->pose_version) {
       if (b->own_collider && owner_rigidbody(*b->own_collider)) {
         // A static collider moved under a Rigidbody: it joins that body.
         rehome_scratch.push_back(b->own_collider);
@@ -101,7 +101,7 @@ void WorldState::after_step() {
     if (turned) o.set_rotation(angle * kRadToDeg);
     b->synced_position = p;
     b->synced_angle = angle;
-    b->pose_stamp = chain_stamp(o);
+    b->pose_version = o.pose_version();
   }
 }
 

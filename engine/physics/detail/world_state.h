@@ -58,7 +58,7 @@ struct BodyRecord {
   // Read every step.
   b2Body* body = nullptr;
   Object* object = nullptr;        // the body follows this object's transform
-  uint32_t pose_stamp = 0;         // chain_stamp of the object when last synced
+  uint32_t pose_version = 0;       // the object's pose_version when last synced
   int layer = 0;                   // the object's layer when its fixtures were last filtered
   bool enabled = false;
   bool writes_back = false;        // a dynamic or kinematic Rigidbody: its pose goes to the transform
