@@ -117,6 +117,7 @@ void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half, doubl
     seen_height_ = grid.height();
     seen_.assign(std::size_t(seen_width_) * std::size_t(seen_height_), 0);
     seen_at_.assign(seen_.size(), 0.f);
+    visited_.assign(seen_.size(), 0);
     memory_.clear();
   }
   Cell lo = grid.cell_of(here - half), hi = grid.cell_of(here + half);
@@ -125,6 +126,11 @@ void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half, doubl
       seen_[std::size_t(y * seen_width_ + x)] = 1;
       seen_at_[std::size_t(y * seen_width_ + x)] = float(now);
     }
+  // Where it has driven: every cell within 2 units.
+  Cell at = grid.cell_of(here);
+  for (int y = std::max(0, at.y - 2); y <= std::min(seen_height_ - 1, at.y + 2); ++y)
+    for (int x = std::max(0, at.x - 2); x <= std::min(seen_width_ - 1, at.x + 2); ++x)
+      visited_[std::size_t(y * seen_width_ + x)] = 1;
   // Forget what is dead, and what is no longer where it was last seen.
   std::erase_if(memory_, [&](const Memory& m) {
     engine::Object* o = m.object.get();
@@ -159,6 +165,35 @@ bool Autoplayer::next_unseen(const NavGrid& grid, Cell from, Cell& out) const {
       Cell n{c.x + kDx[k], c.y + kDy[k]};
       if (grid.blocked(n) || visited[std::size_t(n.y * seen_width_ + n.x)]) continue;
       visited[std::size_t(n.y * seen_width_ + n.x)] = 1;
+      open.push_back(n);
+    }
+  }
+  return false;
+}
+
+bool Autoplayer::next_unvisited(const NavGrid& grid, Cell from, Cell& out) const {
+  if (grid.blocked(from) || visited_.size() != seen_.size()) return false;
+  auto open_space = [&](Cell c) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (grid.blocked({c.x + dx, c.y + dy})) return false;
+    return true;
+  };
+  std::vector<uint8_t> queued(seen_.size(), 0);
+  std::deque<Cell> open{from};
+  queued[std::size_t(from.y * seen_width_ + from.x)] = 1;
+  while (!open.empty()) {
+    Cell c = open.front();
+    open.pop_front();
+    if (!visited_[std::size_t(c.y * seen_width_ + c.x)] && open_space(c)) {
+      out = c;
+      return true;
+    }
+    static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      Cell n{c.x + kDx[k], c.y + kDy[k]};
+      if (grid.blocked(n) || queued[std::size_t(n.y * seen_width_ + n.x)]) continue;
+      queued[std::size_t(n.y * seen_width_ + n.x)] = 1;
       open.push_back(n);
     }
   }
@@ -294,11 +329,15 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       goal = Goal::Explore;
       point = level.grid().centre(c);
     } else if (!level.grid().empty()) {
-      // Everything seen and nothing left in sight: look again where it has not looked longest.
+      // Everything seen and nothing left in sight: drive through the open places it has not
+      // been to (an arena wakes what it holds only when entered: not when hurt), then look
+      // again where it has not looked longest.
       goal = Goal::Explore;
       point = goal_point_;
       bool keep_roam = goal_ == Goal::Explore && engine::distance(here, goal_point_) > 2.0f;
-      if (!keep_roam && stalest(level.grid(), from, c)) point = level.grid().centre(c);
+      bool poke = health_share >= 0.5f && next_unvisited(level.grid(), from, c);
+      if (!keep_roam && (poke || stalest(level.grid(), from, c)))
+        point = level.grid().centre(c);
     }
   }
   bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
@@ -354,7 +393,10 @@ void Autoplayer::keep_clear_of_hazards(const LevelView& level, Vec2 here, Vec2 h
         return (rel + w * t).length();
       };
       if (nearest(move * kTankSpeed) >= danger) continue;
-      if (nearest({}) >= danger) {  // it passes by: wait for it
+      // It passes by: wait for it, though not for ever (one parked at the end of its track).
+      if (now - saw_wait_since_ > 0.3) saw_wait_began_ = now;
+      saw_wait_since_ = now;
+      if (nearest({}) >= danger && now - saw_wait_began_ < 3.0) {
         move = {};
         continue;
       }
@@ -394,6 +436,7 @@ Vec2 Autoplayer::retreat(const NavGrid& grid, Vec2 here) const {
         if (!grid.clear_line(t, p)) ++hidden;
       }
       float score = room + 2.5f * float(hidden) + 0.3f * length;
+      if (goal_ == Goal::Health) score += 2.0f * engine::dot(way, unit(goal_point_ - here));  // towards the kit
       if (score > best) {
         best = score;
         best_way = way;
@@ -482,8 +525,10 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
 
   Vec2 move;
   const NavGrid& grid = level.grid();
-  if (fall_back) {
-    move = retreat(grid, here);
+  // Backed into a corner there is no falling back: it fights on, or drives to its kit.
+  Vec2 back = fall_back ? retreat(grid, here) : Vec2{};
+  if (back.sqr_length() > 0) {
+    move = back;
   } else if (goal_ == Goal::Fight && fight_target_.get()) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
