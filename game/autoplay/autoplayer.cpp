@@ -251,9 +251,16 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
         if (engine::distance(p.position, goal_point_) < 1.5f) ignored_.push_back({p.object, until});
     goal_ = Goal::None;
   }
-  if (goal_ == Goal::Explore && now - goal_since_ > 25.0) {
+  if (goal_ == Goal::Explore && (now - goal_since_ > 25.0 || now - goal_best_at_ > 10.0)) {
+    // Give that corner up: as if seen and driven to.
     Cell c = level.grid().cell_of(goal_point_);
-    if (level.grid().inside(c)) seen_[std::size_t(c.y * seen_width_ + c.x)] = 1;  // give that corner up
+    for (int y = std::max(0, c.y - 2); y <= std::min(seen_height_ - 1, c.y + 2); ++y)
+      for (int x = std::max(0, c.x - 2); x <= std::min(seen_width_ - 1, c.x + 2); ++x) {
+        std::size_t i = std::size_t(y * seen_width_ + x);
+        if (x == c.x && y == c.y) seen_[i] = 1;
+        visited_[i] = 1;
+        seen_at_[i] = float(now);
+      }
     goal_ = Goal::None;
   }
   Goal goal = Goal::None;
