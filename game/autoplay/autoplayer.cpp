@@ -117,6 +117,7 @@ void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half, doubl
     seen_height_ = grid.height();
     seen_.assign(std::size_t(seen_width_) * std::size_t(seen_height_), 0);
     seen_at_.assign(seen_.size(), 0.f);
+    visited_.assign(seen_.size(), 0);
     memory_.clear();
   }
   Cell lo = grid.cell_of(here - half), hi = grid.cell_of(here + half);
@@ -125,6 +126,11 @@ void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half, doubl
       seen_[std::size_t(y * seen_width_ + x)] = 1;
       seen_at_[std::size_t(y * seen_width_ + x)] = float(now);
     }
+  // Where it has driven: every cell within 2 units.
+  Cell at = grid.cell_of(here);
+  for (int y = std::max(0, at.y - 2); y <= std::min(seen_height_ - 1, at.y + 2); ++y)
+    for (int x = std::max(0, at.x - 2); x <= std::min(seen_width_ - 1, at.x + 2); ++x)
+      visited_[std::size_t(y * seen_width_ + x)] = 1;
   // Forget what is dead, and what is no longer where it was last seen.
   std::erase_if(memory_, [&](const Memory& m) {
     engine::Object* o = m.object.get();
@@ -159,6 +165,35 @@ bool Autoplayer::next_unseen(const NavGrid& grid, Cell from, Cell& out) const {
       Cell n{c.x + kDx[k], c.y + kDy[k]};
       if (grid.blocked(n) || visited[std::size_t(n.y * seen_width_ + n.x)]) continue;
       visited[std::size_t(n.y * seen_width_ + n.x)] = 1;
+      open.push_back(n);
+    }
+  }
+  return false;
+}
+
+bool Autoplayer::next_unvisited(const NavGrid& grid, Cell from, Cell& out) const {
+  if (grid.blocked(from) || visited_.size() != seen_.size()) return false;
+  auto open_space = [&](Cell c) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (grid.blocked({c.x + dx, c.y + dy})) return false;
+    return true;
+  };
+  std::vector<uint8_t> queued(seen_.size(), 0);
+  std::deque<Cell> open{from};
+  queued[std::size_t(from.y * seen_width_ + from.x)] = 1;
+  while (!open.empty()) {
+    Cell c = open.front();
+    open.pop_front();
+    if (!visited_[std::size_t(c.y * seen_width_ + c.x)] && open_space(c)) {
+      out = c;
+      return true;
+    }
+    static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      Cell n{c.x + kDx[k], c.y + kDy[k]};
+      if (grid.blocked(n) || queued[std::size_t(n.y * seen_width_ + n.x)]) continue;
+      queued[std::size_t(n.y * seen_width_ + n.x)] = 1;
       open.push_back(n);
     }
   }
@@ -216,9 +251,16 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
         if (engine::distance(p.position, goal_point_) < 1.5f) ignored_.push_back({p.object, until});
     goal_ = Goal::None;
   }
-  if (goal_ == Goal::Explore && now - goal_since_ > 25.0) {
+  if (goal_ == Goal::Explore && (now - goal_since_ > 25.0 || now - goal_best_at_ > 10.0)) {
+    // Give that corner up: as if seen and driven to.
     Cell c = level.grid().cell_of(goal_point_);
-    if (level.grid().inside(c)) seen_[std::size_t(c.y * seen_width_ + c.x)] = 1;  // give that corner up
+    for (int y = std::max(0, c.y - 2); y <= std::min(seen_height_ - 1, c.y + 2); ++y)
+      for (int x = std::max(0, c.x - 2); x <= std::min(seen_width_ - 1, c.x + 2); ++x) {
+        std::size_t i = std::size_t(y * seen_width_ + x);
+        if (x == c.x && y == c.y) seen_[i] = 1;
+        visited_[i] = 1;
+        seen_at_[i] = float(now);
+      }
     goal_ = Goal::None;
   }
   Goal goal = Goal::None;
@@ -228,6 +270,14 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
   Cell from = level.grid().cell_of(here);
   if (level.grid().blocked(from)) level.grid().nearest_free(from, from, 2);
   level.grid().reachable(from, reachable_);
+  // How many tanks it knows of round a place: a kit among them is dear, a tank among others
+  // is left for one on its own.
+  auto crowd = [&](Vec2 p, const engine::Object* besides) {
+    int n = 0;
+    for (const Memory& m : memory_)
+      if (!m.building && m.object.get() != besides && engine::distance(m.position, p) < 7.0f) ++n;
+    return n;
+  };
   auto nearest_pickup = [&](auto accept, float max_distance) {
     float best = max_distance;
     const Pickup* found = nullptr;
@@ -236,7 +286,7 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind) ||
           ignored(p.object, now) || !level.grid().reached(reachable_, c))
         continue;
-      float d = engine::distance(here, p.position);
+      float d = engine::distance(here, p.position) + 8.0f * float(crowd(p.position, nullptr));
       if (d < best) {
         best = d;
         found = &p;
@@ -274,7 +324,8 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
     float best = std::numeric_limits<float>::max();
     for (const Memory& m : memory_) {
       if (ignored(m.object, now) || m.immortal) continue;
-      float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f) - 15.f * float(m.priority);
+      float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f) - 15.f * float(m.priority) +
+                (m.building ? 0.f : 5.f * float(crowd(m.position, m.object.get())));
       if (d < best) {
         best = d;
         point = m.position;
@@ -294,11 +345,15 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       goal = Goal::Explore;
       point = level.grid().centre(c);
     } else if (!level.grid().empty()) {
-      // Everything seen and nothing left in sight: look again where it has not looked longest.
+      // Everything seen and nothing left in sight: drive through the open places it has not
+      // been to (an arena wakes what it holds only when entered: not when hurt), then look
+      // again where it has not looked longest.
       goal = Goal::Explore;
       point = goal_point_;
       bool keep_roam = goal_ == Goal::Explore && engine::distance(here, goal_point_) > 2.0f;
-      if (!keep_roam && stalest(level.grid(), from, c)) point = level.grid().centre(c);
+      bool poke = health_share >= 0.5f && next_unvisited(level.grid(), from, c);
+      if (!keep_roam && (poke || stalest(level.grid(), from, c)))
+        point = level.grid().centre(c);
     }
   }
   bool changed = goal != goal_ || engine::distance(point, goal_point_) > 1.5f;
@@ -354,7 +409,10 @@ void Autoplayer::keep_clear_of_hazards(const LevelView& level, Vec2 here, Vec2 h
         return (rel + w * t).length();
       };
       if (nearest(move * kTankSpeed) >= danger) continue;
-      if (nearest({}) >= danger) {  // it passes by: wait for it
+      // It passes by: wait for it, though not for ever (one parked at the end of its track).
+      if (now - saw_wait_since_ > 0.3) saw_wait_began_ = now;
+      saw_wait_since_ = now;
+      if (nearest({}) >= danger && now - saw_wait_began_ < 3.0) {
         move = {};
         continue;
       }
@@ -394,6 +452,7 @@ Vec2 Autoplayer::retreat(const NavGrid& grid, Vec2 here) const {
         if (!grid.clear_line(t, p)) ++hidden;
       }
       float score = room + 2.5f * float(hidden) + 0.3f * length;
+      if (goal_ == Goal::Health) score += 2.0f * engine::dot(way, unit(goal_point_ - here));  // towards the kit
       if (score > best) {
         best = score;
         best_way = way;
@@ -482,8 +541,10 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
 
   Vec2 move;
   const NavGrid& grid = level.grid();
-  if (fall_back) {
-    move = retreat(grid, here);
+  // Backed into a corner there is no falling back: it fights on, or drives to its kit.
+  Vec2 back = fall_back ? retreat(grid, here) : Vec2{};
+  if (back.sqr_length() > 0) {
+    move = back;
   } else if (goal_ == Goal::Fight && fight_target_.get()) {
     engine::Object* target = fight_target_.get();
     Vec2 to = target->position().xy() - here;
@@ -535,9 +596,20 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   } else if (move.sqr_length() > 0) {
     if (now - last_place_time_ > 1.0) {
       if (engine::distance(here, last_place_) < 0.3f) {
-        float turn = random_.range(-60.0f, 60.0f) * 3.14159265f / 180.f;
+        // Out the most open way: clear of walls, and of the tanks hemming it in (not on the grid).
         Vec2 back = -tank.up();
-        unstick_dir_ = {back.x * std::cos(turn) - back.y * std::sin(turn), back.x * std::sin(turn) + back.y * std::cos(turn)};
+        float jitter = random_.range(-30.0f, 30.0f), best = -std::numeric_limits<float>::max();
+        for (int k = 0; k < 8; ++k) {
+          Vec2 way = engine::rotate(back, jitter + 45.f * float(k));
+          float room = 3.0f;
+          for (const Target& t : level.targets())
+            if (!t.building && t.object.get()) room = std::min(room, engine::distance(here + way * 1.2f, t.position));
+          float score = (grid.clear_line(here, here + way * 1.2f) ? 10.f : 0.f) + room + (k == 0 ? 0.5f : 0.f);
+          if (score > best) {
+            best = score;
+            unstick_dir_ = way;
+          }
+        }
         unstick_until_ = now + 0.6;
         next_route_ = 0;
       }

@@ -42,6 +42,8 @@ class Autoplayer {
   void look(const LevelView& level, engine::Vec2 here, const engine::Vec2& view_half, double now);
   void choose_goal(engine::Runtime& runtime, const LevelView& level, engine::Vec2 here, float health_share);
   bool next_unseen(const NavGrid& grid, Cell from, Cell& out) const;
+  // The nearest reachable cell in open space (nothing blocked beside it) it has not driven to.
+  bool next_unvisited(const NavGrid& grid, Cell from, Cell& out) const;
   // The reachable cell longest off screen: where an enemy still about is likeliest.
   bool stalest(const NavGrid& grid, Cell from, Cell& out) const;
   engine::Vec2 steer(engine::Runtime& runtime, const NavGrid& grid, engine::Vec2 here);
@@ -63,6 +65,7 @@ class Autoplayer {
   std::vector<Memory> memory_;
   std::vector<uint8_t> seen_;  // cells that have been on screen
   std::vector<float> seen_at_;  // when each was last on screen
+  std::vector<uint8_t> visited_;  // cells it has driven over or beside
   std::vector<uint8_t> reachable_;  // cells it can drive to from where it is
   int seen_width_ = 0, seen_height_ = 0;
   Goal goal_ = Goal::None;
@@ -98,6 +101,7 @@ class Autoplayer {
     double seen_at = 0;
   };
   std::vector<SawTrack> saw_tracks_;
+  double saw_wait_began_ = 0, saw_wait_since_ = -1;  // waiting for a saw to pass: since, and last frame of it
   // Leading the aim.
   const engine::Object* aim_object_ = nullptr;
   engine::Vec2 aim_last_, aim_velocity_;

@@ -85,6 +85,7 @@ void LevelView::refresh(engine::Runtime& runtime) {
     known_mines_.clear();
     hazards_.clear();
     known_hazards_.clear();
+    saw_track_.clear();
     mission_ = Mission::Unknown;
     shot_reach_ = shot_speed_ = 0;
     if (engine::Object* level = runtime.scene().find("Level"))
@@ -113,9 +114,17 @@ void LevelView::saw(engine::Vec2 centre, engine::Vec2 half) {
     found = true;
   }
   for (const Hazard& h : hazards_) {
-    if (h.kind == HazardKind::Saw || std::fabs(h.position.x - centre.x) > half.x + h.radius ||
-        std::fabs(h.position.y - centre.y) > half.y + h.radius)
+    if (std::fabs(h.position.x - centre.x) > half.x + h.radius || std::fabs(h.position.y - centre.y) > half.y + h.radius)
       continue;
+    if (h.kind == HazardKind::Saw) {  // it moves: where it has been marks its track
+      Cell c = grid_.cell_of(h.position);
+      if (grid_.inside(c) && saw_track_.size() == std::size_t(grid_.width() * grid_.height()) &&
+          !saw_track_[std::size_t(c.y * grid_.width() + c.x)]) {
+        saw_track_[std::size_t(c.y * grid_.width() + c.x)] = 1;
+        found = true;
+      }
+      continue;
+    }
     if (std::any_of(known_hazards_.begin(), known_hazards_.end(), [&](const Hazard& k) { return k.object == h.object; }))
       continue;
     known_hazards_.push_back(h);
@@ -146,15 +155,22 @@ void LevelView::rebuild_grid(engine::Runtime& runtime) {
   for (engine::Vec2 m : known_mines_) grid_.set_blocked(grid_.cell_of(m), true);
   // A bladed bar or a zone that sends tanks after whoever lingers: routes go round. A plain
   // bar only shoves, and may stand in the one way through: it is driven past.
-  for (const Hazard& h : known_hazards_) {
-    if (h.kind == HazardKind::Spinner) continue;
-    float reach = h.radius + 0.6f;
-    Cell lo = grid_.cell_of(h.position - engine::Vec2{reach, reach}), hi = grid_.cell_of(h.position + engine::Vec2{reach, reach});
+  for (const Hazard& hazard : known_hazards_) {
+    if (hazard.kind == HazardKind::Spinner) continue;
+    float reach = hazard.radius + 0.6f;
+    Cell lo = grid_.cell_of(hazard.position - engine::Vec2{reach, reach});
+    Cell hi = grid_.cell_of(hazard.position + engine::Vec2{reach, reach});
     for (int y = lo.y; y <= hi.y; ++y)
       for (int x = lo.x; x <= hi.x; ++x)
-        if (engine::distance(grid_.centre({x, y}), h.position) <= reach) grid_.set_blocked({x, y}, true);
+        if (engine::distance(grid_.centre({x, y}), hazard.position) <= reach) grid_.set_blocked({x, y}, true);
   }
   grid_.update_costs();
+  if (saw_track_.size() != std::size_t(w * h)) saw_track_.assign(std::size_t(w * h), 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (saw_track_[std::size_t(y * w + x)])
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) grid_.add_cost({x + dx, y + dy}, dx || dy ? 4 : 8);
 }
 
 void LevelView::scan_objects(engine::Runtime& runtime) {

@@ -85,6 +85,7 @@ class LevelView {
   std::vector<Pickup> pickups_;
   std::vector<engine::Vec2> mines_, known_mines_;
   std::vector<Hazard> hazards_, known_hazards_;  // the known ones: standing hazards only
+  std::vector<uint8_t> saw_track_;  // cells a saw has been seen on, one per grid cell
   float shot_reach_ = 0, shot_speed_ = 0;
 };
 

@@ -26,6 +26,10 @@ void NavGrid::update_costs() {
     }
 }
 
+void NavGrid::add_cost(Cell c, int cost) {
+  if (inside(c)) extra_cost_[std::size_t(index(c))] = uint8_t(std::min(255, int(extra_cost_[std::size_t(index(c))]) + cost));
+}
+
 Cell NavGrid::cell_of(engine::Vec2 world) const {
   return {int(std::floor(world.x - origin_.x)), int(std::floor(world.y - origin_.y))};
 }

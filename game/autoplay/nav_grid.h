@@ -28,6 +28,9 @@ class NavGrid {
   }
   // Cells beside a blocked one cost more, so routes keep to the middle of lanes.
   void update_costs();
+  // Makes a cell dearer to drive through (after update_costs): a saw's track is crossed, not
+  // followed.
+  void add_cost(Cell c, int cost);
 
   Cell cell_of(engine::Vec2 world) const;
   engine::Vec2 centre(Cell c) const;
