@@ -430,7 +430,7 @@ void Autoplayer::keep_clear_of_hazards(const LevelView& level, Vec2 here, Vec2 h
     } else if (h.kind != HazardKind::Spinner) {
       // Too close to a bladed bar, or standing in a zone that calls tanks: out.
       Vec2 rel = here - h.position;
-      if (rel.length() < h.radius + kTankRadius + 0.4f) move = unit(rel);
+      if (rel.length() < h.radius + kTankRadius + kMargin) move = unit(rel);
     }
   }
 }
