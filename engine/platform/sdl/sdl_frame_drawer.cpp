@@ -31,6 +31,19 @@ void FrameDrawer::release_all() {
   uploaded_.clear();
 }
 
+void FrameDrawer::unload_pages() {
+  for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+    if (!it->second.page) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    scaled_.forget(it->first);
+    turned_.forget(it->first);
+    it = uploaded_.erase(it);
+  }
+}
+
 FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureRegistry& textures, SDL_Surface* decoded) {
   const TextureRegistry::Entry* entry = textures.find(handle);
   Uploaded* found = entry ? &uploaded_[handle.id] : nullptr;
@@ -47,6 +60,7 @@ FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureReg
       u.failed = true;
       return nullptr;
     }
+    u.page = true;
     upload_page(handle.id, u, surface);
     SDL_FreeSurface(surface);
     turned_.forget(handle.id);

@@ -37,6 +37,9 @@ class FrameDrawer {
   void draw(const DrawList& list, TextureRegistry& textures, int output_height);
   // Frees everything uploaded (before the renderer goes).
   void release_all();
+  // Frees the atlas pages; those drawn again are decoded again. A new scene calls it, so a
+  // session holds only the pages of the scene on screen, not of every scene it went through.
+  void unload_pages();
   // Seconds spent inside SDL's drawing calls during the last draw (benchmarks).
   double last_sdl_seconds() const { return last_sdl_seconds_; }
 
@@ -46,6 +49,7 @@ class FrameDrawer {
     OpaqueRegions opacity;
     uint32_t version = 0;
     bool failed = false;
+    bool page = false;  // from a picture file
   };
   // decoded: the page's picture when it was already decoded (taken).
   Uploaded* texture_for(TextureHandle handle, TextureRegistry& textures, SDL_Surface* decoded = nullptr);

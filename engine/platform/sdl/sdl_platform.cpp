@@ -6,6 +6,9 @@
 #include <SDL_image.h>
 
 #include <cctype>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -165,6 +168,11 @@ class SdlPlatform : public Platform {
     check_fullscreen();
     update_screen(runtime);
     RenderContext& context = RenderContext::of(runtime);
+    // Each scene is made while the one before still exists, so the next never shares its address.
+    if (&runtime.scene() != drawn_scene_) {
+      if (drawn_scene_) drawer_->unload_pages();
+      drawn_scene_ = &runtime.scene();
+    }
     builder_.build(context, list_);
     drawer_->draw(list_, context.textures(), context.screen_height());
     SDL_RenderPresent(renderer_);
@@ -481,6 +489,7 @@ class SdlPlatform : public Platform {
   Uint64 fullscreen_check_until_ = 0;
   bool manual_fullscreen_ = false;
   std::unique_ptr<sdl::FrameDrawer> drawer_;
+  const Scene* drawn_scene_ = nullptr;  // the scene of the last frame drawn
   sdl::FrameCapture capture_;
   sdl::KeyboardInput keyboard_;
   sdl::ControllerInput controllers_;
@@ -493,6 +502,13 @@ class SdlPlatform : public Platform {
 }  // namespace
 
 std::unique_ptr<Platform> make_platform(const PlatformOptions&) {
+#ifdef __GLIBC__
+  // Pages, their copies and decoded pictures are megabytes each and come and go with scenes.
+  // glibc raises its mmap threshold after the first such block is freed, and from then on
+  // keeps them in heaps it never gives back: 25 MB more in a level reached through the menus.
+  // A fixed threshold keeps them mapped, so freeing one returns it.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   install_ttf_text_rasterizer();
   return std::make_unique<SdlPlatform>();
 }
