@@ -173,7 +173,9 @@ TEST(ShippedAtlas, EdgeKindsAndMenusKeepPagesOfTheirOwn) {
   for (const auto& [page, kinds] : kinds_on_page) {
     SCOPED_TRACE("page " + std::to_string(page));
     bool special = std::any_of(kinds.begin(), kinds.end(), [](const std::string& k) { return !k.empty(); });
-    if (special) EXPECT_EQ(kinds.size(), 1u) << "mixes " << *kinds.begin() << " with " << *kinds.rbegin();
+    if (special) {
+      EXPECT_EQ(kinds.size(), 1u) << "mixes " << *kinds.begin() << " with " << *kinds.rbegin();
+    }
     edge_pages += kinds.begin()->starts_with("Sprites/Terrain/Edge/");
   }
   EXPECT_GT(edge_pages, 1);
