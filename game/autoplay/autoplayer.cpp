@@ -569,7 +569,7 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   }
 
   // A boss in sight is fought by rules of its own.
-  if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health, goal_point_}, m))
+  if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health, goal_point_}, random_, m))
     move = m;
 
   keep_clear_of_hazards(level, here, half, now, move);

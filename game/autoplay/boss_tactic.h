@@ -11,6 +11,7 @@
 
 namespace engine {
 class Object;
+class Random;
 class Runtime;
 }  // namespace engine
 
@@ -31,8 +32,10 @@ class BossTactic {
   };
 
   // Called every frame. True while a boss is in sight and close enough to fight: `move` is
-  // then the way to drive this frame (and `boss` the boss).
-  bool steer(engine::Runtime& runtime, const LevelView& level, const Situation& s, engine::Vec2& move);
+  // then the way to drive this frame (and `boss` the boss). Its choices draw on dice, the
+  // player's own, never on the game's random stream.
+  bool steer(engine::Runtime& runtime, const LevelView& level, const Situation& s, engine::Random& dice,
+             engine::Vec2& move);
   engine::Object* boss() const { return boss_.get(); }
   // The boss's share of health left, as its health bar shows; 1 before one has been seen.
   float boss_health_share() const { return boss_share_; }
@@ -44,7 +47,7 @@ class BossTactic {
   void scan(engine::Runtime& runtime, engine::Vec2 here, engine::Vec2 half);
   engine::Vec2 orbit(const NavGrid& grid, engine::Vec2 here, engine::Vec2 centre, float radius, double now);
   bool find_shelter(const NavGrid& grid, engine::Vec2 here, engine::Vec2 boss, engine::Vec2& out) const;
-  engine::Vec2 hover_fight(engine::Runtime& runtime, const NavGrid& grid, const Situation& s, double now);
+  engine::Vec2 hover_fight(engine::Random& dice, const NavGrid& grid, const Situation& s, double now);
 
   void trace(engine::Vec2 here, float health_share, engine::Vec2 move, double now);
 
