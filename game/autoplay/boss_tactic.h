@@ -32,13 +32,10 @@ class BossTactic {
   };
 
   // Called every frame. True while a boss is in sight and close enough to fight: `move` is
-  // then the way to drive this frame (and `boss` the boss). Its choices draw on dice, the
+  // then the way to drive this frame. Its choices draw on dice, the
   // player's own, never on the game's random stream.
   bool steer(engine::Runtime& runtime, const LevelView& level, const Situation& s, engine::Random& dice,
              engine::Vec2& move);
-  engine::Object* boss() const { return boss_.get(); }
-  // The boss's share of health left, as its health bar shows; 1 before one has been seen.
-  float boss_health_share() const { return boss_share_; }
 
  private:
   struct Threat {
