@@ -68,6 +68,8 @@ std::string usage_text() {
                       "TANK_SELECTED_2")
   --until-result      end a headless run as soon as the result is won or lost (or when
                       --frames/--seconds run out); the exit code is 0 either way
+  --until-scene NAME  end a headless run once scene NAME has run its first frame (a chain
+                      of levels: --until-scene level_2 after level 1's result and shop)
   --check-levels [FILE...]
                       check level maps and the templates they reach (with none given:
                       every shipped map, scene and template) and exit: 0 when all are
@@ -167,6 +169,10 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       o.players = v == "2" ? 2 : 1;
     } else if (a == "--until-result") {
       o.until_result = true;
+    } else if (a == "--until-scene") {
+      if (!need(i, a, v)) return r;
+      if (v.empty()) { r.error = "--until-scene needs a scene name, not an empty one"; return r; }
+      o.until_scene = v;
     } else if (a == "--export-tiled-project") {
       if (!need(i, a, v)) return r;
       if (v.empty()) { r.error = "--export-tiled-project needs a folder, not an empty name"; return r; }

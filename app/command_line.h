@@ -31,6 +31,7 @@ struct Options {
   int height = 720;
   int players = 0;               // 1 or 2 starts a one- or two-player game; 0 keeps the default
   bool until_result = false;     // a headless run ends once the level is won or lost
+  std::string until_scene;       // a headless run ends once this scene is running
   bool help = false;
 };
 

@@ -80,6 +80,7 @@ struct PlaySession {
   int64_t frames = 0;
   int code = 0;
   bool saved = true;
+  bool until_scene_ran = false;  // the scene --until-scene names has run a frame
 
   // One frame; false when the run is over.
   bool frame() {
@@ -87,15 +88,20 @@ struct PlaySession {
     if (frame_cap >= 0 && frames >= frame_cap) return false;
     if (options.seconds >= 0 && rt.time().time() + 1e-9 >= options.seconds) return false;
     if (options.until_result && options.headless && run_outcome().result != RunResult::kPlaying) return false;
+    if (until_scene_ran) return false;
     if (rt.device().quit_requested()) return false;
     if (!platform->pump_events(rt)) return false;
     if (platform->take_arrived_assets()) SoundManager::instance(rt).LoadNewClips();
-    if (has_script) script.apply_due(rt);
     if (autoplayer) autoplayer->apply(rt);
+    // A script beside the automated player has the last word: its presses (Submit on the result
+    // screen or in the shop, where the automated player presses nothing) reach the game.
+    if (has_script) script.apply_due(rt);
     // Input takes effect in the tick; it is stamped with the time the frame started from, which
     // is the time playback compares with (unscaled, so it runs on through pauses).
     int64_t frame_start_us = rt.time().real_us();
+    const bool in_until_scene = !options.until_scene.empty() && options.headless && rt.scene().name() == options.until_scene;
     rt.tick(platform->wait_next_frame());
+    until_scene_ran = in_until_scene && rt.scene().name() == options.until_scene;
     recorder.capture(rt, frame_start_us);
     if (reloader) reloader->update(rt);
     platform->draw(rt);

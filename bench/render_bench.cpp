@@ -224,30 +224,55 @@ BENCHMARK(BM_BuildAndDrawFrameSoftware)->ArgName("interface")->Arg(0)->Arg(1)->U
 
 namespace level_frame {
 
-// The busiest frames of the campaign: a late level played by the built-in player for a while
-// (its tank kept alive), then that one frame built, and built and drawn through the software
-// renderer, again and again. Counters: what was drawn, how many sprite quads were turned (the
-// software renderer draws those as triangles, upright ones as plain copies), and "fps".
+// The busiest frames of the campaign: a late level played by the built-in player (its tank
+// kept alive) to the frame of its first minute that drew the most, then that one frame built,
+// and built and drawn through the software renderer, again and again. Counters: what was
+// drawn, how many sprite quads were turned (the software renderer keeps turned pictures of
+// those that hold still, the rest are triangles), when in the run the frame came, and "fps".
 struct LevelInPlay {
   engine::Runtime rt;
   bool ready = false;
+  int frame = 0;  // the frame of the run kept: the one that drew the most
 
+  // Plays up to `seconds` once to find the busiest frame (built every quarter second), then
+  // plays again to that frame: runs are repeatable, and the frame stays the busiest one
+  // whatever the built-in player learns to do.
   LevelInPlay(int level, double seconds) {
+    int most = -1;
+    {
+      engine::Runtime probe;
+      play(probe, level, int(seconds * 60), [&](int at) {
+        if (at % 15) return;
+        engine::FrameBuilder builder;
+        engine::DrawList list;
+        builder.build(engine::RenderContext::of(probe), list);
+        const int drawn = engine::RenderContext::of(probe).stats().drawables_drawn;
+        if (drawn > most) most = drawn, frame = at;
+      });
+    }
+    if (most < 0 || !play(rt, level, frame + 1, [](int) {})) return;
+    ready = engine::RenderContext::of(rt).atlas().find("Sprites/Tank/Player_1/hull") != nullptr;
+  }
+
+  // The built-in player on the level from the start, its tank kept alive, for `frames`.
+  template <class EachFrame>
+  static bool play(engine::Runtime& runtime, int level, int frames, EachFrame each_frame) {
     game::register_game_components();
     engine::global_store().reset_in_memory();
     game::reset_game_statics();
-    app::install_scene_resolver(rt);
-    rt.random().set_seed(7);
-    engine::ui_set_screen(rt, {float(kWidth), float(kHeight)});
-    if (!rt.load_scene_now("level_" + std::to_string(level))) return;
+    app::install_scene_resolver(runtime);
+    runtime.random().set_seed(7);
+    engine::ui_set_screen(runtime, {float(kWidth), float(kHeight)});
+    if (!runtime.load_scene_now("level_" + std::to_string(level))) return false;
     autoplay::Autoplay player(1);
-    for (int frame = 0; frame < int(seconds * 60); ++frame) {
-      if (engine::Object* tank = rt.scene().find_with_tag("Player"))
+    for (int at = 0; at < frames; ++at) {
+      if (engine::Object* tank = runtime.scene().find_with_tag("Player"))
         if (auto* stats = tank->get_component<PlayerStatsScript>()) stats->m_health = 1e9f;
-      player.apply(rt);
-      rt.run_frames(1);
+      player.apply(runtime);
+      runtime.run_frames(1);
+      each_frame(at);
     }
-    ready = engine::RenderContext::of(rt).atlas().find("Sprites/Tank/Player_1/hull") != nullptr;
+    return true;
   }
 };
 
@@ -262,7 +287,8 @@ int turned_quads(const engine::DrawList& list) {
   return turned;
 }
 
-void report(benchmark::State& state, engine::Runtime& rt) {
+void report(benchmark::State& state, LevelInPlay& level) {
+  engine::Runtime& rt = level.rt;
   engine::FrameBuilder builder;
   engine::DrawList list;
   builder.build(engine::RenderContext::of(rt), list);
@@ -272,6 +298,7 @@ void report(benchmark::State& state, engine::Runtime& rt) {
   state.counters["turned_quads"] = double(turned_quads(list));
   engine::Object* enemies = rt.scene().find("Level/Enemy");
   state.counters["enemies"] = enemies ? double(enemies->child_count()) : 0;
+  state.counters["at_second"] = double(level.frame + 1) / 60.0;
 }
 
 void BM_BuildLevelFrame(benchmark::State& state) {
@@ -288,7 +315,7 @@ void BM_BuildLevelFrame(benchmark::State& state) {
     builder.build(ctx, list);
     benchmark::DoNotOptimize(list.vertices().data());
   }
-  report(state, level.rt);
+  report(state, level);
 }
 BENCHMARK(BM_BuildLevelFrame)->ArgNames({"level", "seconds"})->Args({25, 60})->Args({27, 60})->Unit(benchmark::kMillisecond);
 
@@ -317,7 +344,7 @@ void BM_BuildAndDrawLevelFrameSoftware(benchmark::State& state) {
     state.counters["fps"] = double(state.iterations()) / total;
     state.counters["outside_sdl"] = (total - sdl) / total;
   }
-  report(state, level.rt);
+  report(state, level);
 }
 BENCHMARK(BM_BuildAndDrawLevelFrameSoftware)
     ->ArgNames({"level", "seconds", "upright"})

@@ -251,9 +251,16 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
         if (engine::distance(p.position, goal_point_) < 1.5f) ignored_.push_back({p.object, until});
     goal_ = Goal::None;
   }
-  if (goal_ == Goal::Explore && now - goal_since_ > 25.0) {
+  if (goal_ == Goal::Explore && (now - goal_since_ > 25.0 || now - goal_best_at_ > 10.0)) {
+    // Give that corner up: as if seen and driven to.
     Cell c = level.grid().cell_of(goal_point_);
-    if (level.grid().inside(c)) seen_[std::size_t(c.y * seen_width_ + c.x)] = 1;  // give that corner up
+    for (int y = std::max(0, c.y - 2); y <= std::min(seen_height_ - 1, c.y + 2); ++y)
+      for (int x = std::max(0, c.x - 2); x <= std::min(seen_width_ - 1, c.x + 2); ++x) {
+        std::size_t i = std::size_t(y * seen_width_ + x);
+        if (x == c.x && y == c.y) seen_[i] = 1;
+        visited_[i] = 1;
+        seen_at_[i] = float(now);
+      }
     goal_ = Goal::None;
   }
   Goal goal = Goal::None;
@@ -263,6 +270,14 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
   Cell from = level.grid().cell_of(here);
   if (level.grid().blocked(from)) level.grid().nearest_free(from, from, 2);
   level.grid().reachable(from, reachable_);
+  // How many tanks it knows of round a place: a kit among them is dear, a tank among others
+  // is left for one on its own.
+  auto crowd = [&](Vec2 p, const engine::Object* besides) {
+    int n = 0;
+    for (const Memory& m : memory_)
+      if (!m.building && m.object.get() != besides && engine::distance(m.position, p) < 7.0f) ++n;
+    return n;
+  };
   auto nearest_pickup = [&](auto accept, float max_distance) {
     float best = max_distance;
     const Pickup* found = nullptr;
@@ -271,7 +286,7 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
       if (!level.grid().inside(c) || !seen_[std::size_t(c.y * seen_width_ + c.x)] || !accept(p.kind) ||
           ignored(p.object, now) || !level.grid().reached(reachable_, c))
         continue;
-      float d = engine::distance(here, p.position);
+      float d = engine::distance(here, p.position) + 8.0f * float(crowd(p.position, nullptr));
       if (d < best) {
         best = d;
         found = &p;
@@ -309,7 +324,8 @@ void Autoplayer::choose_goal(engine::Runtime& runtime, const LevelView& level, V
     float best = std::numeric_limits<float>::max();
     for (const Memory& m : memory_) {
       if (ignored(m.object, now) || m.immortal) continue;
-      float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f) - 15.f * float(m.priority);
+      float d = engine::distance(here, m.position) + (m.counts ? 0.f : 40.f) - 15.f * float(m.priority) +
+                (m.building ? 0.f : 5.f * float(crowd(m.position, m.object.get())));
       if (d < best) {
         best = d;
         point = m.position;
@@ -414,7 +430,7 @@ void Autoplayer::keep_clear_of_hazards(const LevelView& level, Vec2 here, Vec2 h
     } else if (h.kind != HazardKind::Spinner) {
       // Too close to a bladed bar, or standing in a zone that calls tanks: out.
       Vec2 rel = here - h.position;
-      if (rel.length() < h.radius + kTankRadius + 0.4f) move = unit(rel);
+      if (rel.length() < h.radius + kTankRadius + kMargin) move = unit(rel);
     }
   }
 }
@@ -580,9 +596,20 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   } else if (move.sqr_length() > 0) {
     if (now - last_place_time_ > 1.0) {
       if (engine::distance(here, last_place_) < 0.3f) {
-        float turn = random_.range(-60.0f, 60.0f) * 3.14159265f / 180.f;
+        // Out the most open way: clear of walls, and of the tanks hemming it in (not on the grid).
         Vec2 back = -tank.up();
-        unstick_dir_ = {back.x * std::cos(turn) - back.y * std::sin(turn), back.x * std::sin(turn) + back.y * std::cos(turn)};
+        float jitter = random_.range(-30.0f, 30.0f), best = -std::numeric_limits<float>::max();
+        for (int k = 0; k < 8; ++k) {
+          Vec2 way = engine::rotate(back, jitter + 45.f * float(k));
+          float room = 3.0f;
+          for (const Target& t : level.targets())
+            if (!t.building && t.object.get()) room = std::min(room, engine::distance(here + way * 1.2f, t.position));
+          float score = (grid.clear_line(here, here + way * 1.2f) ? 10.f : 0.f) + room + (k == 0 ? 0.5f : 0.f);
+          if (score > best) {
+            best = score;
+            unstick_dir_ = way;
+          }
+        }
         unstick_until_ = now + 0.6;
         next_route_ = 0;
       }

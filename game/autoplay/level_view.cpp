@@ -157,7 +157,7 @@ void LevelView::rebuild_grid(engine::Runtime& runtime) {
   // bar only shoves, and may stand in the one way through: it is driven past.
   for (const Hazard& hazard : known_hazards_) {
     if (hazard.kind == HazardKind::Spinner) continue;
-    float reach = hazard.radius + 0.6f;
+    float reach = hazard.radius + 1.1f;  // a tank's half width and the slack of driving between cells
     Cell lo = grid_.cell_of(hazard.position - engine::Vec2{reach, reach});
     Cell hi = grid_.cell_of(hazard.position + engine::Vec2{reach, reach});
     for (int y = lo.y; y <= hi.y; ++y)

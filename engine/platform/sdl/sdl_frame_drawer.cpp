@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstddef>
 
 #include "engine/core/log.h"
@@ -167,7 +168,7 @@ SDL_Texture* FrameDrawer::turned_for(const SDL_Vertex* v, const uint32_t* q, SDL
                int(std::lround(std::min(a.tex_coord.y, d.tex_coord.y) * float(th))), int(std::lround(pw)), int(std::lround(ph))};
   key.flip = (du < 0 ? 1 : 0) | (dv < 0 ? 2 : 0);
   key.scale = int(std::lround(su * 1024.0f));
-  const double turns = std::atan2(double(eu.y), double(eu.x)) / (2.0 * M_PI);
+  const double turns = std::atan2(double(eu.y), double(eu.x)) / (2.0 * std::numbers::pi);
   key.angle = int(((std::lround(turns * TurnedSprites::kAngleSteps) % TurnedSprites::kAngleSteps) + TurnedSprites::kAngleSteps) %
                   TurnedSprites::kAngleSteps);
   SDL_Texture* turned = turned_.find(renderer_, key, scaled_.source(texture_id), from);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine::sdl {
 
@@ -33,7 +34,7 @@ SDL_Texture* TurnedSprites::find(SDL_Renderer* renderer, const TurnedKey& key, c
   if (asked.frames < kFramesToKeep || !atlas_page || full_ || kept_ * 2 >= int(kSlots)) return nullptr;
 
   const float s = float(key.scale) / 1024.0f;
-  const double a = double(key.angle) * 2.0 * M_PI / double(kAngleSteps);
+  const double a = double(key.angle) * 2.0 * std::numbers::pi / double(kAngleSteps);
   const float width = float(key.piece.w) * s, height = float(key.piece.h) * s;
   // A margin, and the same parity as the turned extent, so that the picture's centre falls
   // where the quad's does and its pixels on the screen's.
@@ -85,7 +86,7 @@ bool TurnedSprites::turn(const TurnedKey& key, const SDL_Surface* atlas_page, in
   const SDL_Rect& p = key.piece;
   if (p.x < 0 || p.y < 0 || p.w <= 0 || p.h <= 0 || p.x + p.w > atlas_page->w || p.y + p.h > atlas_page->h) return false;
   const float s = float(key.scale) / 1024.0f;
-  const double a = double(key.angle) * 2.0 * M_PI / double(kAngleSteps);
+  const double a = double(key.angle) * 2.0 * std::numbers::pi / double(kAngleSteps);
   const float c = float(std::cos(a)), sn = float(std::sin(a));
   const float width = float(p.w) * s, height = float(p.h) * s;
   const auto* src = static_cast<const uint8_t*>(atlas_page->pixels);
