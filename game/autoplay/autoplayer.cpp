@@ -473,6 +473,7 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
     // Its own draws: the game's random stream stays the same whatever it decides, so a
     // recording of its input plays back the same game.
     random_.set_seed(runtime.random().seed() * 7919u + uint64_t(player_));
+    boss_.seed(~random_.seed());
     seeded_ = true;
   }
   engine::Object& tank = stats->object();
@@ -585,7 +586,7 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   }
 
   // A boss in sight is fought by rules of its own.
-  if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health, goal_point_}, random_, m))
+  if (Vec2 m; boss_.steer(runtime, level, {here, half, health_share, fight_far, goal_ == Goal::Health, goal_point_}, m))
     move = m;
 
   keep_clear_of_hazards(level, here, half, now, move);

@@ -7,7 +7,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigidbody.h"
@@ -168,7 +167,7 @@ Vec2 BossTactic::orbit(const NavGrid& grid, Vec2 here, Vec2 centre, float radius
 // A hovering boss fires its beams straight down and aims slow rounds at where a tank is: sweep
 // from side to side below it at the gun's reach, never still, out of the beams' columns while
 // they burn (or are about to), and under cover when they sweep this way.
-Vec2 BossTactic::hover_fight(engine::Random& dice, const NavGrid& grid, const Situation& s, double now) {
+Vec2 BossTactic::hover_fight(const NavGrid& grid, const Situation& s, double now) {
   Vec2 boss = boss_.get()->position().xy();
   float lo = boss.x - kSweepHalf, hi = boss.x + kSweepHalf;  // the span swept below it
   if (!beams_x_.empty() || beams_charging_) {
@@ -198,8 +197,8 @@ Vec2 BossTactic::hover_fight(engine::Random& dice, const NavGrid& grid, const Si
   else if (s.here.x >= hi) sweep_sign_ = -1;
   else if (now >= sweep_flip_at_) {
     // Now and then turn back early, so the sweep has no beat to aim by.
-    if (dice.range(0.0f, 1.0f) < 0.35f) sweep_sign_ = -sweep_sign_;
-    sweep_flip_at_ = now + dice.range(1.0f, 2.0f);
+    if (dice_.range(0.0f, 1.0f) < 0.35f) sweep_sign_ = -sweep_sign_;
+    sweep_flip_at_ = now + dice_.range(1.0f, 2.0f);
   }
   float want_y = boss.y - std::min(s.fight_distance, s.view_half.y - 1.5f);  // it stays on screen
   Vec2 move = Vec2{sweep_sign_, std::clamp((want_y - s.here.y) / 1.5f, -1.0f, 1.0f)}.normalized();
@@ -237,8 +236,7 @@ bool BossTactic::find_shelter(const NavGrid& grid, Vec2 here, Vec2 boss, Vec2& o
   return best < kShelterSearch;
 }
 
-bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const Situation& s, engine::Random& dice,
-                       Vec2& move) {
+bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const Situation& s, Vec2& move) {
   double now = runtime.time().time();
   // The boss to fight: one on screen and near.
   engine::Object* boss = nullptr;
@@ -295,7 +293,7 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
     if (kit_reachable_) return false;
   }
   const NavGrid& grid = level.grid();
-  move = hovering_ ? hover_fight(dice, grid, s, now) : orbit(grid, s.here, at, s.fight_distance, now);
+  move = hovering_ ? hover_fight(grid, s, now) : orbit(grid, s.here, at, s.fight_distance, now);
 
   // A rocket closing in: swerve across its line, to the side it would pass on anyway.
   for (const Threat& r : rockets_) {

@@ -24,7 +24,7 @@ TEST(BossTactic, FightsTheHoveringBossWithoutTouchingTheGamesRandomStream) {
 
   autoplay::LevelView level;
   autoplay::BossTactic tactic;
-  engine::Random dice(3);
+  tactic.seed(3);
   autoplay::BossTactic::Situation s;
   s.view_half = {12.8f, 7.2f};
   int fought = 0;
@@ -34,7 +34,7 @@ TEST(BossTactic, FightsTheHoveringBossWithoutTouchingTheGamesRandomStream) {
     s.here = boss + engine::Vec2{0.5f, -5.0f};
     engine::Random before = rt.random();
     engine::Vec2 move;
-    if (tactic.steer(rt, level, s, dice, move)) ++fought;
+    if (tactic.steer(rt, level, s, move)) ++fought;
     engine::Random after = rt.random();
     ASSERT_EQ(before.next_u32(), after.next_u32()) << "frame " << frame;
     game.step();
