@@ -29,6 +29,7 @@ using engine::Vec2;
 constexpr float kSightRange = 9.5f;      // just inside the auto-aim's reach
 constexpr float kFightFar = 9.0f;  // most enemies see 7-8 units: fight from just inside our reach
 constexpr float kEnemySight = 8.0f;  // how far most tanks and turrets see
+constexpr float kLongSight = 10.0f;  // how far lasers reach and homing rockets look
 constexpr float kTwoPlayerAim = 6.5f;  // how far a turret aims itself in a two-player game
 constexpr float kHurtShare = 0.6f;       // below this share of health, fetch a kit
 constexpr float kPickupDetour = 6.0f;    // coins and kits this close are worth the drive
@@ -499,6 +500,10 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
   if (outranges) {
     fight_far = std::min(reach - 1.0f, kEnemySight + 2.0f);
     fight_near = kEnemySight + 0.6f;
+    if (reach >= kLongSight + 4.0f) {  // out of reach of beams and rocket seekers too
+      fight_far = kLongSight + 2.0f;
+      fight_near = kLongSight + 0.5f;
+    }
   }
   // Two players' turrets aim themselves, and only at what is close.
   if (Dravo::Constants::is_two_player) {
