@@ -33,10 +33,10 @@ std::string page_status_json(engine::Runtime& runtime) {
       auto* button = n.object->get_component<engine::Button>();
       if (!button || !button->is_active_and_enabled() || !button->is_interactable()) continue;
       const engine::Rect r = canvas->canvas_to_screen(n.frame.canvas_rect(), screen);
+      const float x = (r.min.x + r.max.x) * 0.5f / screen.x, y = 1.0f - (r.min.y + r.max.y) * 0.5f / screen.y;
+      if (x < 0 || x > 1 || y < 0 || y > 1) continue;  // a panel slid off the screen
       const engine::Text* label = n.object->get_component_in_children<engine::Text>();
-      buttons.push_back({{"text", label ? label->text : ""},
-                         {"x", (r.min.x + r.max.x) * 0.5f / screen.x},
-                         {"y", 1.0f - (r.min.y + r.max.y) * 0.5f / screen.y}});
+      buttons.push_back({{"text", label ? label->text : ""}, {"x", x}, {"y", y}});
     }
   }
   j["buttons"] = std::move(buttons);

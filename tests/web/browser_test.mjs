@@ -91,35 +91,40 @@ try {
       else if (now.frames - last.frames >= 20) return;
     }
   };
-  // Taps the button with this label once it is on screen, again if the screen did not change
-  // (a tap that landed while it moved), and lets the next screen settle.
-  const tapButton = async (label) => {
+  const shows = (label) => (st) => st.buttons.some((b) => b.text === label);
+  // Taps the button with this label once the screen has settled, until done(status) holds: again
+  // when a tap did nothing (one that landed while the screen moved).
+  const tapButton = async (label, done) => {
     for (let attempt = 0; attempt < 3; ++attempt) {
-      let s, button;
-      for (let i = 0; i < 60 && !button; ++i) {
-        s = await status();
-        button = s.buttons.find((b) => b.text === label);
-        if (!button) await page.waitForTimeout(250);
-      }
+      await settle();
+      const s = await status();
+      if (attempt > 0 && done(s)) return;
+      if (attempt > 0) console.log(`the tap on "${label}" did nothing; tapping again`);
+      const button = s.buttons.find((b) => b.text === label);
       if (!button) fail(`no button "${label}" in scene ${s.summary?.scene}: ${JSON.stringify(s.buttons.map((b) => b.text))}`);
-      const before = JSON.stringify(s.buttons);
       await page.touchscreen.tap(box.x + box.width * button.x, box.y + box.height * button.y);
       for (let i = 0; i < 40; ++i) {
-        if (JSON.stringify((await status()).buttons) !== before) return settle();
+        if (done(await status())) return settle();
         await page.waitForTimeout(250);
       }
     }
-    fail(`tapping "${label}" three times changed nothing`);
+    const s = await status();
+    fail(`tapping "${label}" three times did not get on (scene ${s.summary?.scene}: ${JSON.stringify(s.buttons.map((b) => b.text))})`);
   };
 
   const silent = (await status()).audio;
-  await tapButton('Play');
+  await tapButton('Play', (st) => st.summary?.scene === 'menu');
   const audio = (await status()).audio;
   console.log(`audio context ${silent} before the first tap, ${audio} after it`);
   if (silent !== 'suspended') fail(`the audio context is ${silent} before any tap`);
   if (audio !== 'running') fail(`the audio context is ${audio} after a tap`);
-  if ((await status()).buttons.some((b) => b.text === 'Yes')) await tapButton('Yes');  // the data consent
-  for (const label of ['Play', 'One player', '1', 'Battle!', 'START']) await tapButton(label);
+  await settle();
+  if (shows('Yes')(await status())) await tapButton('Yes', (st) => !shows('Yes')(st));  // the data consent
+  await tapButton('Play', shows('One player'));
+  await tapButton('One player', shows('1'));
+  await tapButton('1', shows('Battle!'));
+  await tapButton('Battle!', shows('START'));
+  await tapButton('START', (st) => !shows('START')(st));
   const scene = (await status()).summary?.scene;
   if (scene !== 'level_1') fail(`tapping through the menus led to ${scene}, not level_1`);
   // The level's music comes in the later package; it must be playing by now or soon.
@@ -166,8 +171,9 @@ try {
   was.ints.GameStart += 1;
   if (JSON.stringify(now) !== JSON.stringify(was))
     fail(`the store changed across a reload:\n${saved['store.json']}\n->\n${reloaded['store.json']}`);
-  await tapButton('Play');
-  if ((await status()).buttons.some((b) => b.text === 'Yes')) fail('the menu asked for the data consent again after a reload');
+  await tapButton('Play', (st) => st.summary?.scene === 'menu');
+  await settle();
+  if (shows('Yes')(await status())) fail('the menu asked for the data consent again after a reload');
   console.log(`the store survived a reload (${saved['store.json'].length} bytes)`);
 
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
