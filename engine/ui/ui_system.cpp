@@ -178,21 +178,43 @@ void UiSystem::text_input(std::string_view utf8) {
   if (InputField* f = editing()) f->insert(utf8);
 }
 
+bool UiSystem::covered(const Component& widget, Vec2 centre) {
+  Hit hit;
+  return raycast(centre, hit) && hit.handler_component != &widget;
+}
+
+bool UiSystem::covered(const Component& widget) {
+  UiFrame frame;
+  const Canvas* canvas = nullptr;
+  Vec2 screen = screen_size();
+  if (!ui_frame_of(widget.object(), screen, frame, &canvas) || !canvas) return false;
+  Rect r = canvas->canvas_to_screen(frame.canvas_rect(), screen);
+  return covered(widget, (r.min + r.max) * 0.5f);
+}
+
 bool UiSystem::click_default_button() {
   std::vector<Canvas*> canvases;
   canvases_front_to_back(canvases);
   Vec2 screen = screen_size();
+  std::vector<std::pair<Button*, Vec2>> defaults;
   for (Canvas* canvas : canvases) {
     nodes_.clear();
     collect_ui_nodes(*canvas, screen, nodes_);
+    defaults.clear();
     for (auto n = nodes_.rbegin(); n != nodes_.rend(); ++n) {
       if (!n->groups.interactable) continue;
       auto* b = n->object->get_component<Button>();
       if (b && b->is_default && b->is_active_and_enabled() && b->interactable) {
+        Rect r = canvas->canvas_to_screen(n->frame.canvas_rect(), screen);
+        defaults.emplace_back(b, (r.min + r.max) * 0.5f);
+      }
+    }
+    // Checked after the walk: a raycast reuses the node list.
+    for (auto& [b, centre] : defaults)
+      if (!covered(*b, centre)) {
         b->click();
         return true;
       }
-    }
   }
   return false;
 }
@@ -202,7 +224,7 @@ bool UiSystem::key(UiKey k) {
   if (k != UiKey::kEnter) return false;
   Selectable* s = focused();
   if (s && s->is_active_and_enabled() && s->is_interactable() &&
-      (dynamic_cast<Button*>(s) || dynamic_cast<Toggle*>(s))) {
+      (dynamic_cast<Button*>(s) || dynamic_cast<Toggle*>(s)) && !covered(*s)) {
     s->submit();
     return true;
   }
@@ -285,6 +307,7 @@ bool UiSystem::navigate(Vec2 direction) {
         found.push_back({s, (r.min + r.max) * 0.5f, b && b->is_default});
       }
     }
+    std::erase_if(found, [this](const Candidate& c) { return covered(*c.s, c.centre); });
     if (found.empty()) continue;
     Selectable* current = focused();
     const Candidate* from = nullptr;

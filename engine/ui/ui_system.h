@@ -86,6 +86,10 @@ class UiSystem : public Component {
   Held* held(int64_t id);
   void release(int64_t id, Vec2 position, bool cancelled);
   bool click_default_button();
+  // Keys reach only what a tap at its centre would: a dialog (or its dimming) over a widget
+  // takes the focus and Enter away from it. `centre` in screen pixels.
+  bool covered(const Component& widget, Vec2 centre);
+  bool covered(const Component& widget);
 
   std::vector<Weak<Canvas>> canvases_;
   std::vector<Held> pointers_;

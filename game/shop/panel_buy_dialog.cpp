@@ -10,6 +10,7 @@ void PanelBuyDialog::on_create() {
   find_panel_parts(true);
   set_dimming(0.8f, TweenClock::kGame);
   m_text_price = ui_parts::find<engine::Text>(object(), "Panel/ButtonBuy/Text", type_name());
+  if (engine::Object* value = object().find("Panel/TextPriceValue")) m_text_price_value = value->get_component<engine::Text>();
   m_button_back = bind_once("Panel/ButtonBack", [this] { HidePanel(); });
   m_button_buy = bind_once("Panel/ButtonBuy", [this] {
     Callback callback = std::move(m_callback);
@@ -22,6 +23,7 @@ void PanelBuyDialog::on_create() {
 void PanelBuyDialog::ShowPanel(int price, int money, Callback callback) {
   m_callback = std::move(callback);
   ui_parts::set_text(m_text_price, std::to_string(price));
+  ui_parts::set_text(m_text_price_value, std::to_string(price));
   ui_parts::set_interactable(m_button_buy, money >= price);
   MenuPanel::ShowPanel();
 }

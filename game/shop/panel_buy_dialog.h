@@ -17,6 +17,7 @@ class PanelBuyDialog : public MenuPanel {
   Callback m_callback;
   engine::Button *m_button_back = nullptr, *m_button_buy = nullptr;
   engine::Text* m_text_price = nullptr;
+  engine::Text* m_text_price_value = nullptr;  // beside "Price:", where the scene has one
 
   void on_create() override;
   void ShowPanel(int price, int money, Callback callback);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,29 @@ TEST(ShippedAtlas, TilesAndTrackStripsAreOneUnitAndWrap) {
     checked += tile || track;
   }
   EXPECT_GT(checked, 0);
+}
+
+// A level keeps only the pages it draws from, so a ground kind's edge pieces must not share a
+// page with another kind's, nor the menus with the level's sprites.
+TEST(ShippedAtlas, EdgeKindsAndMenusKeepPagesOfTheirOwn) {
+  json index = read_json(kAtlasDir / "sprites.json");
+  ASSERT_TRUE(index.is_object());
+  auto kind = [](const std::string& name) -> std::string {
+    const std::string edge = "Sprites/Terrain/Edge/";
+    if (name.starts_with(edge)) return name.substr(0, name.find('/', edge.size()));
+    if (name.starts_with("Sprites/UI/Menu/") || name.starts_with("Sprites/TankShop/")) return "menu";
+    return "";
+  };
+  std::map<int, std::set<std::string>> kinds_on_page;
+  for (const auto& [name, s] : index.at("sprites").items()) kinds_on_page[s.at("page").get<int>()].insert(kind(name));
+  int edge_pages = 0;
+  for (const auto& [page, kinds] : kinds_on_page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    bool special = std::any_of(kinds.begin(), kinds.end(), [](const std::string& k) { return !k.empty(); });
+    if (special) EXPECT_EQ(kinds.size(), 1u) << "mixes " << *kinds.begin() << " with " << *kinds.rbegin();
+    edge_pages += kinds.begin()->starts_with("Sprites/Terrain/Edge/");
+  }
+  EXPECT_GT(edge_pages, 1);
 }
 
 TEST(AtlasPacker, ReadsPivotWrapSliceAndOrdersNumberedFrames) {

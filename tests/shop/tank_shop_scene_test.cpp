@@ -39,6 +39,7 @@ TEST_F(TankShopScene, AStepIsBoughtOncePerConfirmationAndSavedAtOnce) {
   click(shop("ButtonAddHP"));
   ASSERT_TRUE(shown("Canvas/PanelBuyDialog/Panel"));
   EXPECT_EQ(text(dialog("ButtonBuy/Text")), "60");
+  EXPECT_EQ(text(dialog("TextPriceValue")), "60") << "the price beside \"Price:\"";
   engine::Button* buy = button(dialog("ButtonBuy"));
   buy->click();
   buy->click();  // a second tap while it slides away

@@ -160,6 +160,36 @@ TEST_F(Routing, EnterClicksTheFocusedButtonElseTheFrontmostDefault) {
   EXPECT_FALSE(engine::ui_key(rt, engine::UiKey::kEnter)) << "focus ends with the object";
 }
 
+// A dialog over the screen, its dimming catching every tap: keys reach only the dialog, as a
+// finger does, even while the focus still sits on a button behind it.
+TEST_F(Routing, KeysStayInTheDialogThatCoversTheScreen) {
+  engine::Button* behind_default = button(root, "battle", {400, -250}, {200, 80});
+  behind_default->is_default = true;
+  tap(at({0, 0}));  // focuses ok, which then opens the dialog
+  engine::Object* dialog = place(root, "dialog", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  dialog->add_component<engine::Image>();  // the dimming
+  int bought = 0, back = 0;
+  button(dialog, "buy", {150, -100}, {200, 80}, &bought)->is_default = true;
+  button(dialog, "back", {-150, -100}, {200, 80}, &back);
+
+  ASSERT_EQ(clicks, 1);
+  EXPECT_TRUE(engine::ui_key(rt, engine::UiKey::kEnter));
+  EXPECT_EQ(clicks, 1) << "the focused button is under the dialog";
+  EXPECT_EQ(bought, 1) << "Enter presses the dialog's default";
+
+  auto& ui = engine::UiSystem::of(rt);
+  ASSERT_TRUE(ui.navigate({-1, 0}));  // onto the dialog's default first, from a covered focus
+  ASSERT_TRUE(ui.navigate({-1, 0}));
+  EXPECT_TRUE(engine::ui_key(rt, engine::UiKey::kEnter));
+  EXPECT_EQ(back, 1);
+  EXPECT_FALSE(ui.navigate({0, -1})) << "nothing of the dialog lies below; the screen behind is out of reach";
+
+  dialog->set_active(false);
+  tap(at({0, 0}));
+  EXPECT_TRUE(engine::ui_key(rt, engine::UiKey::kEnter));
+  EXPECT_EQ(clicks, 3) << "with the dialog gone the focused button takes Enter again";
+}
+
 TEST_F(Routing, HiddenOrMaskedButtonsCannotBePressed) {
   ok->object().parent()->find("ok")->set_active(false);
   tap(at({0, 0}));

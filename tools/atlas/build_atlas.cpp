@@ -4,6 +4,7 @@
 #include <atomic>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "packer.h"
 #include "output_files.h"
 #include "page_builder.h"
+#include "page_groups.h"
 #include "png_io.h"
 #include "rasterize.h"
 #include "sprite_source.h"
@@ -126,11 +128,25 @@ bool build_atlas(const AtlasOptions& options) {
     return false;
   }
 
-  std::vector<PackItem> items;
-  for (const LoadedSprite& s : sprites) {
-    items.push_back({s.meta.width + 2 * options.border, s.meta.height + 2 * options.border});
+  // Each group is packed onto pages of its own, in the order of the groups' names.
+  std::map<std::string, std::vector<std::size_t>> groups;
+  for (std::size_t i = 0; i < sprites.size(); ++i) groups[page_group(sprites[i].source.resource_path)].push_back(i);
+  PackResult packed;
+  packed.placements.resize(sprites.size());
+  for (const auto& [group, members] : groups) {
+    std::vector<PackItem> items;
+    for (std::size_t i : members) {
+      items.push_back({sprites[i].meta.width + 2 * options.border, sprites[i].meta.height + 2 * options.border});
+    }
+    PackResult part = pack(items, options.max_page_side);
+    const int first_page = static_cast<int>(packed.pages.size());
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      Placement at = part.placements[k];
+      if (at.page >= 0) at.page += first_page;
+      packed.placements[members[k]] = at;
+    }
+    packed.pages.insert(packed.pages.end(), part.pages.begin(), part.pages.end());
   }
-  PackResult packed = pack(items, options.max_page_side);
 
   IndexData index;
   index.pixels_per_unit = options.pixels_per_unit;

@@ -324,7 +324,9 @@ def shop_panel():
 def buy_dialog():
     return dialog("PanelBuyDialog", {"type": "PanelBuyDialog"}, "Buy it?", "Купить?", (640, 380), [
         image("CoinIcon", "Sprites/UI/Menu/coin", position=(-60, 10), size=(60, 60)),
-        label("TextPrompt", "Price:", "Цена:", position=(-170, 10), size=(200, 50), font_size=30, align="MIDDLE_RIGHT"),
+        label("TextPrompt", "Price:", "Цена:", position=(-200, 10), size=(200, 50), font_size=30, align="MIDDLE_RIGHT"),
+        label("TextPriceValue", "0", None, position=(60, 10), size=(160, 50), font_size=30, align="MIDDLE_LEFT",
+              color=ACCENT),
         button("ButtonBack", "Back", "Назад", position=(-150, -110), size=(240, 88)),
         button("ButtonBuy", "0", None, position=(150, -110), size=(240, 88), sprite=GREEN, pressed=GREEN_PRESSED,
                default=True, icon="Sprites/UI/Menu/coin"),
