@@ -474,6 +474,7 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
     // Its own draws: the game's random stream stays the same whatever it decides, so a
     // recording of its input plays back the same game.
     random_.set_seed(runtime.random().seed() * 7919u + uint64_t(player_));
+    boss_.seed(random_.seed() + 2);  // clear of both players' seeds
     seeded_ = true;
   }
   engine::Object& tank = stats->object();

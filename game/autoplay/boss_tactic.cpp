@@ -37,10 +37,6 @@ constexpr float kShelterSearch = 8.0f;  // cover further than this is not reache
 constexpr float kSweepHalf = 6.0f;      // how far either side of a hovering boss the sweep below it runs
 constexpr float kShotWatch = 4.0f;      // shots nearer than this that would hit are stepped out of
 
-Vec2 direction_of(Vec2 v) {
-  float l = v.length();
-  return l > 1e-5f ? v / l : Vec2{};
-}
 Vec2 left_of(Vec2 v) { return {-v.y, v.x}; }
 bool on_screen(Vec2 p, Vec2 centre, Vec2 half) {
   return std::fabs(p.x - centre.x) <= half.x && std::fabs(p.y - centre.y) <= half.y;
@@ -74,6 +70,7 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
   std::vector<RocketTargetBoss2*> marks;
   std::vector<LaserGunBoss_2*> lasers;
   std::vector<LaserGun*> tracking_lasers;
+  std::vector<BulletScript*> shots;
   for (std::size_t i = 0; i < scene.root_count(); ++i) {
     engine::Object& root = *scene.root(i);
     root.get_components_in_children(rockets);
@@ -81,6 +78,7 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
     root.get_components_in_children(marks);
     root.get_components_in_children(lasers);
     root.get_components_in_children(tracking_lasers);
+    root.get_components_in_children(shots);
   }
   auto rocket = [&](engine::Object& o, Dravo::TypeObjectDamage aimed_at) {
     Vec2 p = o.position().xy();
@@ -90,8 +88,6 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
     if (auto* rb = o.get_component<engine::Rigidbody>(); rb && rb->velocity().sqr_length() > 0.01f) v = rb->velocity();
     rockets_.push_back({p, v});
   };
-  std::vector<BulletScript*> shots;
-  for (std::size_t i = 0; i < scene.root_count(); ++i) scene.root(i)->get_components_in_children(shots);
   shots_.clear();
   for (BulletScript* b : shots) {
     Vec2 p = b->object().position().xy();
@@ -136,13 +132,13 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
 Vec2 BossTactic::orbit(const NavGrid& grid, Vec2 here, Vec2 centre, float radius, double now) {
   Vec2 to = centre - here;
   float d = to.length();
-  Vec2 u = direction_of(to);
+  Vec2 u = to.normalized();
   // A boss driving at us is the heaviest blow of all (its ram): give way outwards.
   float closing = -engine::dot(boss_velocity_, u);
   if (closing > 0.8f && d < radius + 2.0f) radius = d + 3.0f;
   auto heading = [&](float sign) {
     float radial = std::clamp((d - radius) / 1.5f, -1.0f, 1.0f);
-    return direction_of(left_of(u) * sign + u * radial);
+    return (left_of(u) * sign + u * radial).normalized();
   };
   // Its beam sweeps round after us: go round the way away from it, and never turn back into it.
   if (beam_burning_) {
@@ -171,7 +167,7 @@ Vec2 BossTactic::orbit(const NavGrid& grid, Vec2 here, Vec2 centre, float radius
 // A hovering boss fires its beams straight down and aims slow rounds at where a tank is: sweep
 // from side to side below it at the gun's reach, never still, out of the beams' columns while
 // they burn (or are about to), and under cover when they sweep this way.
-Vec2 BossTactic::hover_fight(engine::Runtime& runtime, const NavGrid& grid, const Situation& s, double now) {
+Vec2 BossTactic::hover_fight(const NavGrid& grid, const Situation& s, double now) {
   Vec2 boss = boss_.get()->position().xy();
   float lo = boss.x - kSweepHalf, hi = boss.x + kSweepHalf;  // the span swept below it
   if (!beams_x_.empty() || beams_charging_) {
@@ -194,24 +190,24 @@ Vec2 BossTactic::hover_fight(engine::Runtime& runtime, const NavGrid& grid, cons
     Vec2 shelter;
     if (sweeping_here && find_shelter(grid, s.here, boss, shelter)) {
       Vec2 to = shelter - s.here;
-      return to.length() < 0.25f ? Vec2{} : direction_of(to) * std::min(1.0f, to.length() / 0.6f);
+      return to.length() < 0.25f ? Vec2{} : to.normalized() * std::min(1.0f, to.length() / 0.6f);
     }
   }
   if (s.here.x <= lo) sweep_sign_ = 1;
   else if (s.here.x >= hi) sweep_sign_ = -1;
   else if (now >= sweep_flip_at_) {
     // Now and then turn back early, so the sweep has no beat to aim by.
-    if (runtime.random().range(0.0f, 1.0f) < 0.35f) sweep_sign_ = -sweep_sign_;
-    sweep_flip_at_ = now + runtime.random().range(1.0f, 2.0f);
+    if (dice_.range(0.0f, 1.0f) < 0.35f) sweep_sign_ = -sweep_sign_;
+    sweep_flip_at_ = now + dice_.range(1.0f, 2.0f);
   }
   float want_y = boss.y - std::min(s.fight_distance, s.view_half.y - 1.5f);  // it stays on screen
-  Vec2 move = direction_of(Vec2{sweep_sign_, std::clamp((want_y - s.here.y) / 1.5f, -1.0f, 1.0f)});
+  Vec2 move = Vec2{sweep_sign_, std::clamp((want_y - s.here.y) / 1.5f, -1.0f, 1.0f)}.normalized();
   if (!grid.clear_line(s.here, s.here + move * 1.5f)) {
     Vec2 across{sweep_sign_, 0};
     if (grid.clear_line(s.here, s.here + across * 1.5f)) move = across;
     else {
       sweep_sign_ = -sweep_sign_;
-      move = direction_of(Vec2{sweep_sign_, move.y});
+      move = Vec2{sweep_sign_, move.y}.normalized();
     }
   }
   return move;
@@ -297,18 +293,17 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
     if (kit_reachable_) return false;
   }
   const NavGrid& grid = level.grid();
-  Vec2 centre = boss->position().xy();
-  move = hovering_ ? hover_fight(runtime, grid, s, now) : orbit(grid, s.here, centre, s.fight_distance, now);
+  move = hovering_ ? hover_fight(grid, s, now) : orbit(grid, s.here, at, s.fight_distance, now);
 
   // A rocket closing in: swerve across its line, to the side it would pass on anyway.
   for (const Threat& r : rockets_) {
     Vec2 to_me = s.here - r.position;
     float d = to_me.length();
-    if (d > kRocketWatch || engine::dot(direction_of(r.velocity), direction_of(to_me)) < 0.5f) continue;
-    Vec2 across = left_of(direction_of(r.velocity));
+    if (d > kRocketWatch || engine::dot(r.velocity.normalized(), to_me.normalized()) < 0.5f) continue;
+    Vec2 across = left_of(r.velocity.normalized());
     if (engine::dot(across, to_me) < 0) across = -across;
     if (!grid.clear_line(s.here, s.here + across * 1.5f)) across = -across;
-    move = direction_of(across * 2.0f + move);
+    move = (across * 2.0f + move).normalized();
     break;
   }
   // A shot that would hit: step out of its line, keeping the way it was going if that does it.
@@ -324,7 +319,7 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
     if (ahead < 0 || ahead > kShotWatch || std::fabs(miss) > 0.8f) continue;
     Vec2 step = left_of(dir) * (miss >= 0 ? 1.f : -1.f);
     if (engine::dot(step, move) < 0 && grid.clear_line(s.here, s.here - step * 1.5f)) step = -step;
-    move = direction_of(step * 2.0f + move);
+    move = (step * 2.0f + move).normalized();
     break;
   }
   // A mark on the ground: a rocket comes down there. Leave the spot.
@@ -332,7 +327,7 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
     Vec2 away = s.here - m;
     if (away.length() > kMarkKeepOff) continue;
     if (away.sqr_length() < 1e-4f) away = left_of(move);
-    move = direction_of(direction_of(away) * 2.0f + move);
+    move = (away.normalized() * 2.0f + move).normalized();
   }
   trace(s.here, s.health_share, move, now);
   return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/core/weak.h"
 
 namespace engine {
@@ -30,12 +31,12 @@ class BossTactic {
     engine::Vec2 kit;
   };
 
+  // Its dice are its own: what it decides shifts neither the game's random stream nor the
+  // player's other choices.
+  void seed(uint64_t seed) { dice_.set_seed(seed); }
   // Called every frame. True while a boss is in sight and close enough to fight: `move` is
-  // then the way to drive this frame (and `boss` the boss).
+  // then the way to drive this frame.
   bool steer(engine::Runtime& runtime, const LevelView& level, const Situation& s, engine::Vec2& move);
-  engine::Object* boss() const { return boss_.get(); }
-  // The boss's share of health left, as its health bar shows; 1 before one has been seen.
-  float boss_health_share() const { return boss_share_; }
 
  private:
   struct Threat {
@@ -44,10 +45,11 @@ class BossTactic {
   void scan(engine::Runtime& runtime, engine::Vec2 here, engine::Vec2 half);
   engine::Vec2 orbit(const NavGrid& grid, engine::Vec2 here, engine::Vec2 centre, float radius, double now);
   bool find_shelter(const NavGrid& grid, engine::Vec2 here, engine::Vec2 boss, engine::Vec2& out) const;
-  engine::Vec2 hover_fight(engine::Runtime& runtime, const NavGrid& grid, const Situation& s, double now);
+  engine::Vec2 hover_fight(const NavGrid& grid, const Situation& s, double now);
 
   void trace(engine::Vec2 here, float health_share, engine::Vec2 move, double now);
 
+  engine::Random dice_;
   double trace_period_ = 0, next_trace_ = 0;  // TREADFIRE_AUTOPLAY_TRACE: a line that often
   engine::Weak<engine::Object> boss_;
   bool hovering_ = false;  // the boss flies and fires down the screen

@@ -8,7 +8,7 @@ set(TREADFIRE_CAMPAIGN_STORE
   "19:5:0/1/0/0/0" "20:5:0/1/0/1/0" "21:5:1/1/0/1/0" "22:5:1/2/0/1/0" "23:5:1/2/1/1/0" "24:6:0/0/0/0/0"
   "25:6:0/1/0/0/0" "26:6:0/1/0/1/0" "27:6:1/1/0/1/0" "28:7:0/1/0/0/0")
 # Levels the test plays, one player; and the few it also plays with two.
-set(TREADFIRE_CAMPAIGN_LEVELS 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 21 22 23 24 25 26 27 28)
+set(TREADFIRE_CAMPAIGN_LEVELS 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28)
 set(TREADFIRE_CAMPAIGN_LEVELS_2P 1 5 9 14 28)
 
 function(treadfire_campaign_test level players)

@@ -80,7 +80,7 @@ HANGAR_CAP = {n: 2 for n in (11, 12, 18, 20, 22, 24, 26, 27)}
 # re-rolls the small things only: roads, yards and the roster's order stay.
 CORRIDOR_SAWS = {17}
 CLEAR_OF_BUILDINGS = {20}
-LAYOUT_DRAW = {17: 7, 21: 2, 25: 3, 27: 2}
+LAYOUT_DRAW = {17: 2, 20: 7, 21: 2, 23: 5, 24: 2, 25: 3, 27: 6}
 TURRETS = {"pillbox", "bastion", "prism", "stinger", "pillbox2", "bastion2"}
 SPREAD_TURRETS = {12, 13, 19, 20, 22, 23, 24, 25, 26, 27}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
@@ -174,8 +174,8 @@ def spawn(lv, x, y):
 # top of a level's trail and secret, so a player who plays well takes home what the economy
 # plan expects there. Where producers' tanks carry much of a level's income, or fights scatter
 # drops a player cannot all pick up, the plan's figure is out of reach without them.
-EXTRA_COINS = {5: 150, 7: 100, 8: 75, 9: 275, 10: 25, 11: 125, 12: 300, 13: 300, 15: 225, 16: 650, 17: 175,
-               18: 325, 19: 100, 20: 900, 21: 850, 22: 575, 23: 100, 24: 725, 25: 600, 26: 1050, 27: 1700}
+EXTRA_COINS = {5: 75, 7: 50, 8: 50, 9: 150, 10: 25, 11: 75, 12: 150, 13: 150, 15: 100, 16: 325, 17: 100,
+               18: 175, 19: 50, 20: 450, 21: 425, 22: 300, 23: 50, 24: 375, 25: 300, 26: 525, 27: 850}
 
 
 def cache_spot_ok(lv, x, y):
