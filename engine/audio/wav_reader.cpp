@@ -149,8 +149,9 @@ class WavParser {
     if (f.bits == 16) {
       samples.resize(data.size() / 2);
       // WAV samples are little-endian, as the machines we run on: one copy of the whole block.
-      if constexpr (std::endian::native == std::endian::little)
-        std::memcpy(samples.data(), data.data(), samples.size() * 2);
+      if constexpr (std::endian::native == std::endian::little) {
+        if (!samples.empty()) std::memcpy(samples.data(), data.data(), samples.size() * 2);
+      }
       else
         for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(u16(data, i * 2));
     } else {

@@ -73,6 +73,10 @@ TEST(WavReader, AcceptsTheVariantsWritersProduce) {
                                 "x.wav", "x", error);
   ASSERT_TRUE(eight) << error;
   EXPECT_EQ(eight->samples(), (std::vector<int16_t>{-32768, 0, 127 * 256}));
+  // A silent clip: a data chunk with no samples in it (the sanitizers caught a copy from nowhere).
+  auto silent = engine::read_wav(riff(fmt + chunk("data", "")), "x.wav", "x", error);
+  ASSERT_TRUE(silent) << error;
+  EXPECT_TRUE(silent->samples().empty());
 }
 
 TEST(WavReader, RefusesBrokenOrUnsupportedFilesWithOneLineNamingFileAndPlace) {
