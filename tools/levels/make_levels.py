@@ -75,12 +75,16 @@ HARD_ON_ARMOUR = {20, 22, 23, 24, 25}
 # hangars of three made a yard's door a place nobody comes back from, so they make two; turrets
 # massed at the road's end beside the producers made one fight of two, so they stand apart.
 FIGHT_KITS = {n: 2 for n in (11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27)}
-HANGAR_CAP = {n: 2 for n in (11, 12, 18, 20, 22, 24, 26, 27)}
+HANGAR_CAP = {n: 2 for n in (11, 12, 18, 22, 24, 26, 27)}
+# Laser Grid's Prisms wear a tank down on every stretch of road while the hunters close in: one
+# hunter per hangar, and a medkit past every squad, took it from about 1 win in 10 to about 1 in 2.
+FIGHT_KITS[20] = 1
+HANGAR_CAP[20] = 1
 # Which draw of scattered cover and squad offsets a level keeps (0: its first). Changing it
 # re-rolls the small things only: roads, yards and the roster's order stay.
 CORRIDOR_SAWS = {17}
 CLEAR_OF_BUILDINGS = {20}
-LAYOUT_DRAW = {17: 2, 20: 7, 21: 2, 23: 5, 24: 2, 25: 3, 27: 6}
+LAYOUT_DRAW = {17: 2, 20: 3, 21: 2, 23: 5, 24: 2, 25: 3, 27: 6}
 TURRETS = {"pillbox", "bastion", "prism", "stinger", "pillbox2", "bastion2"}
 SPREAD_TURRETS = {12, 13, 19, 20, 22, 23, 24, 25, 26, 27}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
