@@ -14,6 +14,7 @@
 #include "game/level/level_scene.h"
 #include "game/sound/sound_manager.h"
 #include "game/tank/player_creator.h"
+#include "game/weapons/gun_r300.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,22 @@ namespace {
 constexpr int kPlayerTankTypes = 8;
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string path_below(const engine::Object& root, const engine::Object& o) {
+  std::string path;
+  for (const engine::Object* p = &o; p && p != &root; p = p->parent()) path = p->name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+// A gun without its muzzle children still fires, from its own middle: easy to miss in play.
+void check_muzzles(const engine::Object& root, const std::string& file, engine::LoadErrors& errors) {
+  std::vector<GunR300*> guns;
+  root.get_components_in_children(guns, true);
+  for (GunR300* gun : guns)
+    for (const char* name : GunR300::kMuzzles)
+      if (!gun->object().find(name))
+        errors.add(file, path_below(root, gun->object()), "GunR300 has no child " + quoted(name) + " to fire from");
+}
 }  // namespace
 
 ContentChecker::ContentChecker(engine::Runtime& scratch) : rt_(scratch) {
@@ -128,7 +145,7 @@ void ContentChecker::check_reached_templates() {
         engine::InstantiateOptions options;
         options.force_inactive = true;
         options.errors = &errors;
-        engine::instantiate(*t, rt_.scene(), options);
+        if (engine::Object* root = engine::instantiate(*t, rt_.scene(), options)) check_muzzles(*root, t->file, errors);
       }
       add(errors.messages);
     }

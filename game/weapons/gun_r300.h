@@ -10,6 +10,8 @@ class GunR300 : public AbstractGunScript {
   TREADFIRE_COMPONENT(GunR300)
  public:
   static constexpr int kRocketDamageFactor = 5;
+  // The children it fires from: cannon muzzle, rocket tube, rocket exhaust.
+  static constexpr const char* kMuzzles[] = {"Fire1", "Fire2", "Fire2Ex"};
 
   engine::AssetPath m_bullet, m_bullet_rocket;
   engine::AssetPath m_anim_fire_shoot, m_anim_exhaust;

@@ -1,5 +1,6 @@
 // The content check of treadfire --check-levels: a misspelled resource name or override key in
-// any shipped template fails the check, naming the file, the place and what is missing. Each
+// any shipped template, or a gun without the children it fires from, fails the check, naming the
+// file, the place and what is missing. Each
 // fixture folder hides one shipped file with a broken copy. (CTest's check_shipped_levels runs
 // the check over the shipped content itself.)
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ TEST(ContentChecker, EveryMisspelledNameFailsWithFileAndPlace) {
                    "'m_dept' of Camera"},
       {"scene", "/scenes/title.json: objects/10/children/3/components/4/m_scene: setting 'm_scene' of SceneButton: no "
                 "scene 'level_l'"},
+      {"muzzle", "/Prefabs/Tank/Player/Tank_8.json: turret/gun: GunR300 has no child 'Fire1' to fire from"},
   };
   for (const Case& c : cases) {
     std::string out;

@@ -84,7 +84,7 @@ HANGAR_CAP[20] = 1
 # re-rolls the small things only: roads, yards and the roster's order stay.
 CORRIDOR_SAWS = {17}
 CLEAR_OF_BUILDINGS = {20}
-LAYOUT_DRAW = {17: 2, 20: 3, 21: 2, 23: 5, 24: 2, 25: 3, 27: 6}
+LAYOUT_DRAW = {17: 2, 20: 3, 21: 2, 23: 6, 24: 2, 25: 3, 27: 6}
 TURRETS = {"pillbox", "bastion", "prism", "stinger", "pillbox2", "bastion2"}
 SPREAD_TURRETS = {12, 13, 19, 20, 22, 23, 24, 25, 26, 27}
 STAND = {"TankEnemyAI.m_state_tank": "STAND"}
