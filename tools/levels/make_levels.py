@@ -76,10 +76,12 @@ HARD_ON_ARMOUR = {20, 22, 23, 24, 25}
 # massed at the road's end beside the producers made one fight of two, so they stand apart.
 FIGHT_KITS = {n: 2 for n in (11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27)}
 HANGAR_CAP = {n: 2 for n in (11, 12, 18, 22, 24, 26, 27)}
-# Laser Grid's Prisms wear a tank down on every stretch of road while the hunters close in: one
-# hunter per hangar, and a medkit past every squad, took it from about 1 win in 10 to about 1 in 2.
-FIGHT_KITS[20] = 1
-HANGAR_CAP[20] = 1
+# Laser Grid's Prisms and Checkpoint North's Dasher packs wear a tank down on every stretch of
+# road while the hunters close in: one hunter per hangar and a medkit past every squad (over six
+# draws of the map, level 20 went from about 1 win in 10 to 1 in 2, level 18 from 2 in 3 to 9 in 10).
+for n in (18, 20):
+    FIGHT_KITS[n] = 1
+    HANGAR_CAP[n] = 1
 # Which draw of scattered cover and squad offsets a level keeps (0: its first). Changing it
 # re-rolls the small things only: roads, yards and the roster's order stay.
 CORRIDOR_SAWS = {17}
