@@ -59,17 +59,18 @@ SoundManager& SoundManager::instance(engine::Runtime& runtime) { return runtime.
 void SoundManager::on_create() {
   musicVolume = 1;
   soundVolume = 1;
+  load_folders(false);
+}
+
+void SoundManager::load_folders(bool only_new) {
   load_folder({mainFolder + "/" + musicFolder, "Music", musicGroup, true, muteMusic, musicVolume, true,
-               m_musics_key, m_musics_map});
+               m_musics_key, m_musics_map}, only_new);
   load_folder({mainFolder + "/" + soundFolder, "Sound", soundGroup, false, muteSound, soundVolume, false,
-               m_sounds_key, m_sounds_map});
+               m_sounds_key, m_sounds_map}, only_new);
 }
 
 void SoundManager::LoadNewClips() {
-  load_folder({mainFolder + "/" + musicFolder, "Music", musicGroup, true, muteMusic, musicVolume, true,
-               m_musics_key, m_musics_map}, true);
-  load_folder({mainFolder + "/" + soundFolder, "Sound", soundGroup, false, muteSound, soundVolume, false,
-               m_sounds_key, m_sounds_map}, true);
+  load_folders(true);
   if (!wanted_music_.empty() && GetKeyMusic(wanted_music_) != 0) PlayMusic(std::string(wanted_music_), wanted_loop_);
 }
 

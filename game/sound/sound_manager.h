@@ -70,6 +70,7 @@ class SoundManager : public engine::Component {
  private:
   struct Folder;
   void load_folder(const Folder& folder, bool only_new = false);
+  void load_folders(bool only_new);  // music, then sounds
   void forget_last();
 
   std::string wanted_music_;  // asked for before its clip arrived

@@ -37,11 +37,16 @@ void FrameDrawer::unload_pages() {
       ++it;
       continue;
     }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    scaled_.forget(it->first);
-    turned_.forget(it->first);
-    it = uploaded_.erase(it);
+    it = drop(it);
   }
+}
+
+std::unordered_map<uint32_t, FrameDrawer::Uploaded>::iterator FrameDrawer::drop(
+    std::unordered_map<uint32_t, Uploaded>::iterator it) {
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  scaled_.forget(it->first);
+  turned_.forget(it->first);
+  return uploaded_.erase(it);
 }
 
 FrameDrawer::Uploaded* FrameDrawer::texture_for(TextureHandle handle, TextureRegistry& textures, SDL_Surface* decoded) {
@@ -239,12 +244,7 @@ void FrameDrawer::draw(const DrawList& list, TextureRegistry& textures, int outp
   released_.clear();
   textures.take_released(released_);
   for (TextureHandle h : released_)
-    if (auto it = uploaded_.find(h.id); it != uploaded_.end()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      uploaded_.erase(it);
-      scaled_.forget(h.id);
-      turned_.forget(h.id);
-    }
+    if (auto it = uploaded_.find(h.id); it != uploaded_.end()) drop(it);
 
   // The list's pixels grow upwards; SDL's downwards from the top of the target.
   const float flip = float(output_height);

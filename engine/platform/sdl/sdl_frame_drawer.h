@@ -54,6 +54,8 @@ class FrameDrawer {
   // decoded: the page's picture when it was already decoded (taken).
   Uploaded* texture_for(TextureHandle handle, TextureRegistry& textures, SDL_Surface* decoded = nullptr);
   void upload_page(uint32_t id, Uploaded& u, SDL_Surface* loaded);
+  // Frees one uploaded texture and what was made from it; the entry after it.
+  std::unordered_map<uint32_t, Uploaded>::iterator drop(std::unordered_map<uint32_t, Uploaded>::iterator it);
   // Decodes the pages the list draws and nothing has uploaded yet, side by side.
   void decode_pages(const DrawList& list, TextureRegistry& textures);
   // Software renderer: upright single-colour quads become rectangle copies and fills (opaque
