@@ -20,6 +20,7 @@
 #include "game/core/constants.h"
 #include "game/tank/player_stats_script.h"
 #include "game/tank/tank_controller_script.h"
+#include "game/autoplay/steering.h"
 
 namespace autoplay {
 namespace {
@@ -41,16 +42,33 @@ Vec2 unit(Vec2 v) {
   float l = v.length();
   return l > 1e-5f ? v / l : Vec2{};
 }
-Vec2 perpendicular(Vec2 v) { return {-v.y, v.x}; }
-
-bool in_view(Vec2 p, Vec2 centre, Vec2 half) {
-  return std::fabs(p.x - centre.x) <= half.x && std::fabs(p.y - centre.y) <= half.y;
+// Breadth first over open cells from `from`: the first one `wanted` takes, in `out`.
+template <typename Wanted>
+bool first_open(const NavGrid& grid, Cell from, std::size_t cells, int width, Wanted wanted, Cell& out) {
+  std::vector<uint8_t> queued(cells, 0);
+  std::deque<Cell> open{from};
+  queued[std::size_t(from.y * width + from.x)] = 1;
+  while (!open.empty()) {
+    Cell c = open.front();
+    open.pop_front();
+    if (wanted(c)) {
+      out = c;
+      return true;
+    }
+    static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      Cell n{c.x + kDx[k], c.y + kDy[k]};
+      if (grid.blocked(n) || queued[std::size_t(n.y * width + n.x)]) continue;
+      queued[std::size_t(n.y * width + n.x)] = 1;
+      open.push_back(n);
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
-Autoplayer::Autoplayer(int player) : player_(player), trace_(std::getenv("TREADFIRE_AUTOPLAY_TRACE") != nullptr) {
-  if (trace_) trace_period_ = std::max(0.5, std::atof(std::getenv("TREADFIRE_AUTOPLAY_TRACE")));
+Autoplayer::Autoplayer(int player) : player_(player), trace_period_(trace_period_from_env()) {
   bool two = player == 2;
   horizontal_ = two ? "Horizontal2" : "Horizontal";
   vertical_ = two ? "Vertical2" : "Vertical";
@@ -151,25 +169,8 @@ void Autoplayer::look(const LevelView& level, Vec2 here, const Vec2& half, doubl
 
 bool Autoplayer::next_unseen(const NavGrid& grid, Cell from, Cell& out) const {
   if (grid.blocked(from)) return false;
-  std::vector<uint8_t> visited(seen_.size(), 0);
-  std::deque<Cell> open{from};
-  visited[std::size_t(from.y * seen_width_ + from.x)] = 1;
-  while (!open.empty()) {
-    Cell c = open.front();
-    open.pop_front();
-    if (!seen_[std::size_t(c.y * seen_width_ + c.x)]) {
-      out = c;
-      return true;
-    }
-    static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      Cell n{c.x + kDx[k], c.y + kDy[k]};
-      if (grid.blocked(n) || visited[std::size_t(n.y * seen_width_ + n.x)]) continue;
-      visited[std::size_t(n.y * seen_width_ + n.x)] = 1;
-      open.push_back(n);
-    }
-  }
-  return false;
+  return first_open(grid, from, seen_.size(), seen_width_,
+                    [&](Cell c) { return !seen_[std::size_t(c.y * seen_width_ + c.x)]; }, out);
 }
 
 bool Autoplayer::next_unvisited(const NavGrid& grid, Cell from, Cell& out) const {
@@ -180,25 +181,8 @@ bool Autoplayer::next_unvisited(const NavGrid& grid, Cell from, Cell& out) const
         if (grid.blocked({c.x + dx, c.y + dy})) return false;
     return true;
   };
-  std::vector<uint8_t> queued(seen_.size(), 0);
-  std::deque<Cell> open{from};
-  queued[std::size_t(from.y * seen_width_ + from.x)] = 1;
-  while (!open.empty()) {
-    Cell c = open.front();
-    open.pop_front();
-    if (!visited_[std::size_t(c.y * seen_width_ + c.x)] && open_space(c)) {
-      out = c;
-      return true;
-    }
-    static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
-    for (int k = 0; k < 4; ++k) {
-      Cell n{c.x + kDx[k], c.y + kDy[k]};
-      if (grid.blocked(n) || queued[std::size_t(n.y * seen_width_ + n.x)]) continue;
-      queued[std::size_t(n.y * seen_width_ + n.x)] = 1;
-      open.push_back(n);
-    }
-  }
-  return false;
+  return first_open(grid, from, seen_.size(), seen_width_,
+                    [&](Cell c) { return !visited_[std::size_t(c.y * seen_width_ + c.x)] && open_space(c); }, out);
 }
 
 bool Autoplayer::stalest(const NavGrid& grid, Cell from, Cell& out) const {
@@ -640,7 +624,7 @@ void Autoplayer::update(engine::Runtime& runtime, LevelView& level) {
       move = unit(move) * 0.3f;
     }
   }
-  if (trace_ && now >= next_trace_) {
+  if (trace_period_ > 0 && now >= next_trace_) {
     next_trace_ = now + trace_period_;
     static const char* kGoal[] = {"none", "fight", "health", "pickup", "hunt", "explore"};
     std::string line = "autoplay " + std::to_string(player_) + " t=" + std::to_string(int(now)) + " at (" +

@@ -56,9 +56,8 @@ class Autoplayer {
   int player_;
   engine::Random random_;
   bool seeded_ = false;
-  bool trace_;  // TREADFIRE_AUTOPLAY_TRACE set: a line every 10 game seconds on the log
   double next_trace_ = 0;
-  double trace_period_ = 10;
+  double trace_period_;  // TREADFIRE_AUTOPLAY_TRACE: a line that often on the log; 0, none
   engine::Weak<PlayerStatsScript> tank_;
   double next_tank_search_ = 0;
   std::string horizontal_, vertical_, fire_;

@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "game/autoplay/level_view.h"
+#include "game/autoplay/steering.h"
 #include "game/bosses/boss_stats_script.h"
 #include "game/bosses/boss_stats_script_2.h"
 #include "game/bosses/gun_boos_2.h"
@@ -37,16 +38,9 @@ constexpr float kShelterSearch = 8.0f;  // cover further than this is not reache
 constexpr float kSweepHalf = 6.0f;      // how far either side of a hovering boss the sweep below it runs
 constexpr float kShotWatch = 4.0f;      // shots nearer than this that would hit are stepped out of
 
-Vec2 left_of(Vec2 v) { return {-v.y, v.x}; }
-bool on_screen(Vec2 p, Vec2 centre, Vec2 half) {
-  return std::fabs(p.x - centre.x) <= half.x && std::fabs(p.y - centre.y) <= half.y;
-}
-
 }  // namespace
 
-BossTactic::BossTactic() {
-  if (const char* t = std::getenv("TREADFIRE_AUTOPLAY_TRACE")) trace_period_ = std::max(0.5, std::atof(t));
-}
+BossTactic::BossTactic() : trace_period_(trace_period_from_env()) {}
 
 void BossTactic::trace(Vec2 here, float health_share, Vec2 move, double now) {
   if (trace_period_ <= 0 || now < next_trace_) return;
@@ -82,7 +76,7 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
   }
   auto rocket = [&](engine::Object& o, Dravo::TypeObjectDamage aimed_at) {
     Vec2 p = o.position().xy();
-    if (!o.active_in_hierarchy() || !on_screen(p, here, half) || !Dravo::has_bit(aimed_at, Dravo::TypeObjectDamage::PLAYER))
+    if (!o.active_in_hierarchy() || !in_view(p, here, half) || !Dravo::has_bit(aimed_at, Dravo::TypeObjectDamage::PLAYER))
       return;
     Vec2 v = o.up();
     if (auto* rb = o.get_component<engine::Rigidbody>(); rb && rb->velocity().sqr_length() > 0.01f) v = rb->velocity();
@@ -104,7 +98,7 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
   std::erase_if(impacts_, [&](const Impact& i) { return now > i.until; });
   for (RocketTargetBoss2* m : marks) {
     Vec2 p = m->object().position().xy();
-    if (!m->object().active_in_hierarchy() || m->m_is_finish || !on_screen(p, here, half)) continue;
+    if (!m->object().active_in_hierarchy() || m->m_is_finish || !in_view(p, here, half)) continue;
     marks_.push_back(p);
     auto same = [&](const Impact& i) { return i.mark == m; };
     if (auto it = std::find_if(impacts_.begin(), impacts_.end(), same); it != impacts_.end()) *it = {m, p, now + kImpactMemory};
@@ -115,12 +109,12 @@ void BossTactic::scan(engine::Runtime& runtime, Vec2 here, Vec2 half) {
       marks_.push_back(i.position);
   beam_burning_ = false;
   for (LaserGun* l : tracking_lasers)
-    if (l->object().active_in_hierarchy() && l->burning() && on_screen(l->object().position().xy(), here, half)) {
+    if (l->object().active_in_hierarchy() && l->burning() && in_view(l->object().position().xy(), here, half)) {
       beam_burning_ = true;
       beam_end_ = l->beam_end();
     }
   for (LaserGunBoss_2* l : lasers) {
-    if (!l->object().active_in_hierarchy() || !on_screen(l->object().position().xy(), here, half)) continue;
+    if (!l->object().active_in_hierarchy() || !in_view(l->object().position().xy(), here, half)) continue;
     if (auto* charge = l->m_laser_particle_manager.get(); charge && charge->m_is_activate) beams_charging_ = true;
     if (!l->burning) continue;
     for (const auto* line : {l->m_line_render_1.get(), l->m_line_render_2.get()})
@@ -138,7 +132,7 @@ Vec2 BossTactic::orbit(const NavGrid& grid, Vec2 here, Vec2 centre, float radius
   if (closing > 0.8f && d < radius + 2.0f) radius = d + 3.0f;
   auto heading = [&](float sign) {
     float radial = std::clamp((d - radius) / 1.5f, -1.0f, 1.0f);
-    return (left_of(u) * sign + u * radial).normalized();
+    return (perpendicular(u) * sign + u * radial).normalized();
   };
   // Its beam sweeps round after us: go round the way away from it, and never turn back into it.
   if (beam_burning_) {
@@ -242,7 +236,7 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
   engine::Object* boss = nullptr;
   for (const Target& t : level.targets()) {
     engine::Object* o = t.object.get();
-    if (!o || !on_screen(t.position, s.here, s.view_half) || engine::distance(t.position, s.here) > kBossSight) continue;
+    if (!o || !in_view(t.position, s.here, s.view_half) || engine::distance(t.position, s.here) > kBossSight) continue;
     EnemyStatsScript* stats = o->get_component<BossStatsScript>();
     bool hovers = false;
     if (!stats) {
@@ -300,7 +294,7 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
     Vec2 to_me = s.here - r.position;
     float d = to_me.length();
     if (d > kRocketWatch || engine::dot(r.velocity.normalized(), to_me.normalized()) < 0.5f) continue;
-    Vec2 across = left_of(r.velocity.normalized());
+    Vec2 across = perpendicular(r.velocity.normalized());
     if (engine::dot(across, to_me) < 0) across = -across;
     if (!grid.clear_line(s.here, s.here + across * 1.5f)) across = -across;
     move = (across * 2.0f + move).normalized();
@@ -315,9 +309,9 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
     if (speed < 0.1f) continue;
     Vec2 dir = b.velocity / speed;
     float ahead = engine::dot(rel, dir);
-    float miss = engine::dot(rel, left_of(dir));
+    float miss = engine::dot(rel, perpendicular(dir));
     if (ahead < 0 || ahead > kShotWatch || std::fabs(miss) > 0.8f) continue;
-    Vec2 step = left_of(dir) * (miss >= 0 ? 1.f : -1.f);
+    Vec2 step = perpendicular(dir) * (miss >= 0 ? 1.f : -1.f);
     if (engine::dot(step, move) < 0 && grid.clear_line(s.here, s.here - step * 1.5f)) step = -step;
     move = (step * 2.0f + move).normalized();
     break;
@@ -326,7 +320,7 @@ bool BossTactic::steer(engine::Runtime& runtime, const LevelView& level, const S
   for (Vec2 m : marks_) {
     Vec2 away = s.here - m;
     if (away.length() > kMarkKeepOff) continue;
-    if (away.sqr_length() < 1e-4f) away = left_of(move);
+    if (away.sqr_length() < 1e-4f) away = perpendicular(move);
     move = (away.normalized() * 2.0f + move).normalized();
   }
   trace(s.here, s.health_share, move, now);
